@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing need (only those missing).
+set -euo pipefail
+packages=(
+  build-essential cmake pkg-config git
+  qt6-base-dev libgl-dev libmpg123-dev libsdl2-dev
+  libgtest-dev libgmock-dev lame
+  fonts-paratype fonts-liberation fonts-dejavu-core
+  xvfb xauth xdotool x11-utils imagemagick strace
+  desktop-file-utils appstream dpkg-dev file
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

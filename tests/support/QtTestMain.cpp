@@ -1,0 +1,15 @@
+// Entry point of the widget tests: one QApplication for the whole run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/Fonts.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  qputenv("SDL_AUDIODRIVER", QByteArrayLiteral("dummy"));
+  QApplication app(argc, argv);
+  tiravel::InstallFontSubstitutions();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
