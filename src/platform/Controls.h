@@ -1,0 +1,148 @@
+// The standard controls of the windows, with the behaviour the handlers rely on:
+// - a change made from code runs an edit's change handler at once, only when the text differs;
+// - a date set from code runs no change handler;
+// - a radio button's click handler runs only when its selection changes;
+// - handlers raised by the user run through RunHandler (the event boundary).
+#pragma once
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace tiravel {
+
+using Handler = std::function<void()>;
+using KeyHandler = std::function<void(char16_t& key)>;
+using MouseHandler = std::function<void(Qt::MouseButton button, int x, int y)>;
+
+// Colours as the layouts store them: 0x00BBGGRR.
+QColor ColorFromRef(uint32_t bbggrr);
+uint32_t ColorRefOf(const QColor& colour);
+
+// Background colour of any control (window, base and button roles).
+void SetBackgroundColour(QWidget* control, const QColor& colour);
+void SetTextColour(QWidget* control, const QColor& colour);
+
+// A picture: draws its bitmap or icon unscaled from the top-left corner, clipped to the control.
+class TImage : public QWidget {
+ public:
+  explicit TImage(QWidget* parent);
+  void SetBitmap(const QImage& bitmap);
+  void SetIcon(const QImage& icon);
+  bool HasBitmap() const { return isBitmap_ && !picture_.isNull(); }
+  const QImage& Picture() const { return picture_; }
+  // Colour of a bitmap pixel as 0x00BBGGRR; outside the bitmap the answer is white.
+  uint32_t PixelColorRef(int x, int y) const;
+
+  Handler OnClick;
+  MouseHandler OnMouseDown;
+  MouseHandler OnMouseUp;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QImage picture_;
+  bool isBitmap_ = false;
+};
+
+class TLabel : public QLabel {
+ public:
+  TLabel(QWidget* parent, const QString& caption);
+  // Sets the caption (lines separated by CR) and sizes the label to it.
+  void SetCaption(const QString& caption);
+  QString Caption() const { return caption_; }
+
+ private:
+  QString caption_;
+};
+
+class TEdit : public QLineEdit {
+ public:
+  explicit TEdit(QWidget* parent);
+  // From code: runs OnChange at once, inside the call, when the text differs.
+  void SetText(const QString& text);
+
+  Handler OnChange;
+  KeyHandler OnKeyPress;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TDateTimePicker : public QDateEdit {
+ public:
+  enum class Style { UpDown, DropDown };
+  TDateTimePicker(QWidget* parent, Style style);
+  // From code: no change handler runs.
+  void SetDate(const QDate& date);
+
+  Handler OnChange;
+  KeyHandler OnKeyPress;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Span field: only the arrows (and Up/Down keys) change it; no change is raised at the ends.
+class TSpinEdit : public QSpinBox {
+ public:
+  TSpinEdit(QWidget* parent, int minimum, int maximum, int value);
+
+  Handler OnChange;
+  KeyHandler OnKeyPress;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TCheckBox : public QCheckBox {
+ public:
+  TCheckBox(QWidget* parent, const QString& caption);
+  Handler OnClick;
+};
+
+class TRadioButton : public QRadioButton {
+ public:
+  TRadioButton(QWidget* parent, const QString& caption);
+  // Runs when the button becomes selected, by the user or from code.
+  Handler OnClick;
+};
+
+class TPanel : public QFrame {
+ public:
+  enum class Bevel { RaisedAndLowered, Raised, None };
+  TPanel(QWidget* parent, Bevel bevel);
+};
+
+// Read-only rich text view with a vertical scroll bar.
+class TRichEdit : public QTextEdit {
+ public:
+  explicit TRichEdit(QWidget* parent);
+  void SetHeight(int height);
+  int Height() const { return height(); }
+};
+
+// A surface painted by a handler, laid over another control; it takes no mouse input of its own.
+class TPaintBox : public QWidget {
+ public:
+  explicit TPaintBox(QWidget* parent);
+  std::function<void(QPainter&)> OnPaint;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+}  // namespace tiravel

@@ -1,0 +1,21 @@
+// A window's shape from its background bitmap: the pixels of pixel (0, 0)'s colour are cut away.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tiravel {
+
+// One row's run of drawn pixels: columns [left, right) on row `top`, one pixel high.
+struct PixelRun {
+  int left;
+  int top;
+  int right;
+  bool operator==(const PixelRun&) const = default;
+};
+
+// `pixels` holds `height` rows of `stride` 32-bit pixels; only the low 24 bits (the colour) count.
+// Runs come row by row, left to right. No run at all means "no region": the window stays a rectangle.
+std::vector<PixelRun> RegionFromBitmap(int width, int height, const uint32_t* pixels, int stride);
+
+}  // namespace tiravel

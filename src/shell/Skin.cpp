@@ -1,0 +1,69 @@
+#include "shell/Skin.h"
+
+#include <QVector>
+#include <QWidget>
+
+#include "platform/Controls.h"
+#include "shell/RegionFromBitmap.h"
+
+namespace tiravel {
+
+QRegion ShapeOfBitmap(const TImage* background) {
+  const QImage& bitmap = background->Picture();
+  if (bitmap.isNull()) return {};
+  const auto* pixels = reinterpret_cast<const uint32_t*>(bitmap.constBits());
+  const std::vector<PixelRun> runs =
+      RegionFromBitmap(bitmap.width(), bitmap.height(), pixels, static_cast<int>(bitmap.bytesPerLine() / 4));
+  QVector<QRect> rects;
+  rects.reserve(static_cast<qsizetype>(runs.size()));
+  for (const PixelRun& run : runs) rects.append(QRect(run.left, run.top, run.right - run.left, 1));
+  QRegion shape;
+  shape.setRects(rects.constData(), static_cast<int>(rects.size()));
+  return shape;
+}
+
+void ApplySkin(QWidget* window, TImage* background) {
+  window->setWindowFlag(Qt::FramelessWindowHint, true);
+  const QSize size = background->Picture().size();
+  window->setFixedSize(size);
+  background->setGeometry(0, 0, size.width(), size.height());
+  const QRegion shape = ShapeOfBitmap(background);
+  if (shape.isEmpty()) {
+    window->clearMask();
+  } else {
+    window->setMask(shape);
+  }
+}
+
+void ReassertTopMost(QWidget* window) {
+  if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+    const bool shown = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (shown) window->show();
+  }
+  if (window->isVisible()) window->raise();
+}
+
+QColor SkinColour(const TImage* background, int x, int y) {
+  return ColorFromRef(background->PixelColorRef(x, y));
+}
+
+void DragState::Press(int x, int y) {
+  if (!DragReady) return;
+  DragX = x;
+  DragY = y;
+  DragReady = false;
+}
+
+bool DragState::Release(int x, int y, int& dx, int& dy) {
+  const bool pending = !DragReady;
+  if (pending) {
+    dx = x - DragX;
+    dy = y - DragY;
+  }
+  DragReady = true;
+  return pending;
+}
+
+}  // namespace tiravel

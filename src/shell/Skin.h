@@ -1,0 +1,37 @@
+// Skinned windows: borderless, sized and shaped by the background bitmap, dragged by it.
+#pragma once
+
+#include <QColor>
+#include <QRegion>
+
+class QWidget;
+
+namespace tiravel {
+
+class TImage;
+
+// The window shape of a bitmap, built from all runs at once; empty when nothing is drawn.
+QRegion ShapeOfBitmap(const TImage* background);
+
+// Borderless; client area := bitmap size (the background fills it); shape from the bitmap.
+void ApplySkin(QWidget* window, TImage* background);
+
+// Puts the window into the top-most band without moving, resizing or activating it.
+void ReassertTopMost(QWidget* window);
+
+// The colour of the background bitmap's skin pixel.
+QColor SkinColour(const TImage* background, int x, int y);
+
+// Drag by the background picture: the window jumps on release by the distance between press and release.
+struct DragState {
+  bool DragReady = true;
+  int DragX = 0;
+  int DragY = 0;
+
+  void Reset() { *this = DragState{}; }
+  void Press(int x, int y);
+  // Returns the distance to move by, or nothing when no press was pending; the state is ready after.
+  bool Release(int x, int y, int& dx, int& dy);
+};
+
+}  // namespace tiravel
