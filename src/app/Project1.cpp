@@ -1,1 +1,77 @@
-int main() { return 0; }
+// Entry point: one copy per session, the six windows in their order, the event loop.
+#include <QApplication>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QStyleFactory>
+#include <cstdlib>
+
+#include "app/SingleInstance.h"
+#include "music/Unit6.h"
+#include "platform/Fonts.h"
+#include "platform/Handler.h"
+#include "shell/Forms.h"
+#include "shell/Unit1.h"
+#include "shell/Unit2.h"
+#include "shell/Unit4.h"
+#include "shell/Unit5.h"
+#include "workspace/Unit3.h"
+
+using namespace tiravel;
+
+namespace {
+
+// Shaped, placed windows need X11: under Wayland a client can neither place nor shape them.
+void PreferX11() {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (wayland && *wayland && !(platform && *platform)) setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+template <class Form>
+Form* CreateForm() {
+  Form* form = new Form;
+  RunHandler([form] { form->FormCreate(); });
+  return form;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PreferX11();
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  SingleInstanceGuard guard;
+  const bool first = guard.Acquire();
+
+  QApplication app(argc, argv);
+  if (!first) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Производственно-диспетчерская служба"),
+                    QStringLiteral("Приложение уже запущено (возможно оно свёрнуто на панели задач): "
+                                   "Нажмите кнопку ОК для продолжения работы"),
+                    QMessageBox::Ok);
+    box.exec();
+    return 0;
+  }
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  InstallFontSubstitutions();
+  // The end of the session is answered yes at once, without the exit question.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) { SetSessionEnding(); });
+
+  Form4 = CreateForm<TForm4>();
+  Form1 = CreateForm<TForm1>();
+  Form2 = CreateForm<TForm2>();
+  Form3 = CreateForm<TForm3>();
+  Form5 = CreateForm<TForm5>();
+  Form6 = CreateForm<TForm6>();
+
+  Form4->show();
+  Form4->Timer1->start();
+  const int code = QApplication::exec();
+  delete Form6;
+  delete Form5;
+  delete Form3;
+  delete Form2;
+  delete Form1;
+  delete Form4;
+  return code;
+}

@@ -1,0 +1,31 @@
+// One copy per log-on session. The first copy takes a lock that the kernel drops when the process
+// ends (also when it is killed); copies that find the lock taken are refused, and keep holding it
+// while they show their box, so a start is refused as long as any copy is alive.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace tiravel {
+
+class SingleInstanceGuard {
+ public:
+  // Opens the session's lock file (the name "MYPROGRAM_CHECKEXIST", keyed by user and session).
+  SingleInstanceGuard();
+  explicit SingleInstanceGuard(std::string lockPath);
+  ~SingleInstanceGuard();
+  SingleInstanceGuard(const SingleInstanceGuard&) = delete;
+  SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
+
+  // True for the one copy that may run; waits at most `limit`. A lock that cannot be had at all
+  // (the file cannot be opened) counts as refused.
+  bool Acquire(std::chrono::milliseconds limit = std::chrono::milliseconds(10));
+
+  static std::string DefaultLockPath();
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+}  // namespace tiravel

@@ -1,0 +1,122 @@
+// Form6: the settings window.
+#include "music/Unit6.h"
+
+#include <QMouseEvent>
+
+#include "music/MelodyPlayer.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Handler.h"
+#include "shell/AssetLoad.h"
+#include "shell/AssetPath.h"
+#include "shell/Forms.h"
+#include "workspace/Unit3.h"
+
+namespace tiravel {
+
+TForm6::TForm6() {
+  setWindowTitle(QStringLiteral("Form6"));
+  setFont(LayoutFont(kSansFamily, 11));
+  move(222, 189);
+  resize(820, 459);
+  Image1 = new TImage(this);
+  Image1->setGeometry(0, 0, 820, 459);
+  Image2 = new TImage(this);
+  Image2->setGeometry(736, 48, 33, 33);
+  Image3 = new TImage(this);
+  Image3->setGeometry(696, 48, 33, 33);
+  for (TImage* image : {Image2, Image3}) image->setCursor(Qt::PointingHandCursor);
+  Image2->setAccessibleName(QStringLiteral("Закрыть"));
+  Image3->setAccessibleName(QStringLiteral("Свернуть"));
+  Image4 = new TImage(this);
+  Image4->setGeometry(312, 64, 65, 57);
+  Image4->setAccessibleName(QStringLiteral("Изменить музыку"));
+  Label1 = new TLabel(this, QString());
+  Label1->setFont(LayoutFont(kSansFamily, 19));
+  Label1->move(384, 64);
+  Label1->SetCaption(QStringLiteral("Label1"));
+  Label1->installEventFilter(this);
+  RadioButton1 = new TRadioButton(this, QStringLiteral("Включить музыку"));
+  RadioButton1->setGeometry(80, 64, 185, 25);
+  RadioButton2 = new TRadioButton(this, QStringLiteral("Выключить музыку"));
+  RadioButton2->setGeometry(80, 88, 193, 25);
+  for (TRadioButton* radio : {RadioButton1, RadioButton2}) {
+    radio->setFont(LayoutFont(kSansFamily, 19));
+    radio->setCursor(Qt::PointingHandCursor);
+  }
+  RadioButton1->setChecked(true);
+  setTabOrder(RadioButton2, RadioButton1);
+  RadioButton1->OnClick = [this] { RadioButton1Click(); };
+  RadioButton2->OnClick = [this] { RadioButton2Click(); };
+  Image1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); };
+  Image1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { Image1MouseUp(x, y); };
+  Image2->OnClick = [this] { Image2Click(); };
+  Image3->OnClick = [this] { Image3Click(); };
+  Image4->OnClick = [this] { Image4Click(); };
+}
+
+void TForm6::FormCreate() {
+  LoadPicture(Image3, u"\\bin\\siAlo3.ico");
+  LoadPicture(Image2, u"\\bin\\siAlo2.ico");
+  LoadPicture(Image1, u"\\bin\\Настр.bmp");
+  LoadPicture(Image4, u"\\bin\\мелодия.bmp");
+  OpenDialog1InitialDir = QString::fromStdString(AssetFolderForDialog());
+  ApplySkin(this, Image1);
+  Drag.Reset();
+  Label1->SetCaption(QStringLiteral("Изменить\rмузыку"));
+  for (QWidget* control : {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
+                           static_cast<QWidget*>(Label1)}) {
+    SetBackgroundColour(control, SkinColour(Image1, 80, 64));
+  }
+}
+
+void TForm6::RadioButton1Click() { Form3->MediaPlayer1().Play(); }
+
+void TForm6::RadioButton2Click() {
+  MelodyPlayer& player = Form3->MediaPlayer1();
+  player.Pause();
+  player.GoToStart();
+}
+
+void TForm6::Image4Click() {
+  AppDialogs().OpenFile(this, OpenDialog1InitialDir, QStringLiteral("*.mp3 (*.mp3)"),
+                        [this](const QString& fileName) { OpenDialog1CanClose(fileName); });
+}
+
+void TForm6::Label1Click() { Image4Click(); }
+
+void TForm6::OpenDialog1CanClose(const QString& fileName) {
+  MelodyPlayer& player = Form3->MediaPlayer1();
+  player.Close();
+  player.SetFileName(fileName.toStdString());
+  player.Open();
+  player.Play();
+  RadioButton1->setChecked(true);
+}
+
+void TForm6::Image2Click() {
+  RestoreLauncher();
+  hide();
+}
+
+void TForm6::Image3Click() { MinimizeApplication(); }
+
+void TForm6::Image1MouseDown(int x, int y) { Drag.Press(x, y); }
+
+void TForm6::Image1MouseUp(int x, int y) {
+  int dx = 0;
+  int dy = 0;
+  if (Drag.Release(x, y, dx, dy)) move(pos() + QPoint(dx, dy));
+}
+
+bool TForm6::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label1 && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      Label1->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+    RunHandler([this] { Label1Click(); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tiravel

@@ -1,0 +1,19 @@
+#include "shell/SplashFade.h"
+
+namespace tiravel {
+
+FadeState NextFadeStep(FadeState state) {
+  state.barPosition += 5;
+  state.launcherAlpha = static_cast<uint8_t>(state.launcherAlpha + 5);
+  if (state.launcherAlpha > 150) state.splashAlpha = static_cast<uint8_t>(state.splashAlpha - 3);
+  if (state.launcherAlpha >= 250) state.done = true;
+  return state;
+}
+
+int NextGreetingTop(int top, int labelHeight, int panelHeight) {
+  --top;
+  if (top + labelHeight == 0) top = panelHeight;
+  return top;
+}
+
+}  // namespace tiravel

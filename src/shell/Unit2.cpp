@@ -1,0 +1,162 @@
+// Form2: the main menu and its opening animation.
+#include "shell/Unit2.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QRegion>
+#include <QTimer>
+
+#include "platform/Handler.h"
+#include "shell/AssetLoad.h"
+#include "shell/Forms.h"
+#include "shell/Skin.h"
+#include "shell/Unit1.h"
+#include "shell/Unit5.h"
+#include "shell/Unit6.h"
+#include "workspace/Unit3.h"
+
+namespace tiravel {
+namespace {
+
+constexpr int kOpeningMs = 500;
+
+TImage* MenuPicture(QWidget* parent, int left, int top, int width, int height, const QString& name) {
+  auto* image = new TImage(parent);
+  image->setGeometry(left, top, width, height);
+  image->setCursor(Qt::PointingHandCursor);
+  image->setAccessibleName(name);
+  return image;
+}
+
+// The opening animation: the visible part grows from the centre to the full shape.
+void GrowFromCentre(QWidget* window, const QRegion& shape) {
+  const QRect full = window->rect();
+  const QRegion target = shape.isEmpty() ? QRegion(full) : shape;
+  QElapsedTimer clock;
+  clock.start();
+  QEventLoop loop;
+  QTimer frame;
+  frame.setInterval(15);
+  QObject::connect(&frame, &QTimer::timeout, &loop, [&] {
+    const double t = std::min(1.0, clock.elapsed() / double(kOpeningMs));
+    QRect r(0, 0, std::max(1, int(full.width() * t)), std::max(1, int(full.height() * t)));
+    r.moveCenter(full.center());
+    window->setMask(target.intersected(r));
+    if (t >= 1.0) loop.quit();
+  });
+  QRect first(0, 0, 1, 1);
+  first.moveCenter(full.center());
+  window->setMask(target.intersected(first).isEmpty() ? QRegion(first) : target.intersected(first));
+  window->show();
+  frame.start();
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (shape.isEmpty()) {
+    window->clearMask();
+  } else {
+    window->setMask(shape);
+  }
+}
+
+}  // namespace
+
+TForm2::TForm2() {
+  setWindowTitle(QStringLiteral("Тиравель"));
+  setWindowFlag(Qt::FramelessWindowHint, true);
+  move(539, 76);
+  resize(515, 294);
+  Image1 = new TImage(this);
+  Image1->setGeometry(0, 0, 515, 294);
+  Image3 = MenuPicture(this, 432, 16, 33, 33, QStringLiteral("Закрыть программу"));
+  Image2 = MenuPicture(this, 384, 16, 33, 33, QStringLiteral("Свернуть"));
+  Image4 = MenuPicture(this, 219, 120, 177, 25, QStringLiteral("Биоритмы"));
+  Image5 = MenuPicture(this, 200, 86, 201, 33, QStringLiteral("Значение имени"));
+  Image6 = MenuPicture(this, 168, 56, 257, 25, QStringLiteral("Совместимость"));
+  Image7 = MenuPicture(this, 208, 152, 201, 33, QStringLiteral("О программе"));
+  Image8 = MenuPicture(this, 256, 216, 105, 25, QStringLiteral("Выход"));
+  Image9 = MenuPicture(this, 224, 184, 177, 33, QStringLiteral("Настройки"));
+  Image3->OnClick = [this] { Image3Click(); };
+  Image8->OnClick = [this] { Image8Click(); };
+  Image2->OnClick = [this] { Image2Click(); };
+  Image4->OnClick = [this] { Image4Click(); };
+  Image5->OnClick = [this] { Image5Click(); };
+  Image6->OnClick = [this] { Image6Click(); };
+  Image7->OnClick = [this] { Image7Click(); };
+  Image9->OnClick = [this] { Image9Click(); };
+}
+
+void TForm2::FormCreate() {
+  LoadPicture(Image1, u"\\bin\\1b3_3.bmp");
+  LoadPicture(Image2, u"\\bin\\siAlo3.ico");
+  LoadPicture(Image3, u"\\bin\\siAlo2.ico");
+  LoadPicture(Image4, u"\\bin\\Биоритмы.bmp");
+  LoadPicture(Image5, u"\\bin\\т_и.bmp");
+  LoadPicture(Image6, u"\\bin\\совм.bmp");
+  LoadPicture(Image7, u"\\bin\\О_пр.bmp");
+  LoadPicture(Image9, u"\\bin\\Настройки.bmp");
+  LoadPicture(Image8, u"\\bin\\Выход.bmp");
+  ApplySkin(this, Image1);
+  ReassertTopMost(Form1);
+}
+
+void TForm2::ShowMenu() {
+  if (isVisible()) {
+    raise();
+    return;
+  }
+  GrowFromCentre(this, ShapeOfBitmap(Image1));
+}
+
+void TForm2::FormDeactivate() { ReassertTopMost(Form1); }
+
+void TForm2::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // Re-asserting raises the launcher; doing it from inside a paint would repaint endlessly.
+  QTimer::singleShot(0, Form1, [] { ReassertTopMost(Form1); });
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) RunHandler([this] { FormDeactivate(); });
+}
+
+void TForm2::Image3Click() { Form1->close(); }
+
+void TForm2::Image8Click() { Image3Click(); }
+
+void TForm2::Image2Click() {
+  MinimizeApplication();
+  hide();
+}
+
+void TForm2::Image4Click() {
+  Form3->move(150, 100);
+  MinimizeLauncher();
+  hide();
+  Form3->show();
+}
+
+void TForm2::Image5Click() {
+  Image4Click();
+  Form3->Image6Click();
+}
+
+void TForm2::Image6Click() {
+  Image4Click();
+  Form3->Image10Click();
+}
+
+void TForm2::Image7Click() {
+  Form5->move(10, 100);
+  MinimizeLauncher();
+  hide();
+  Form5->show();
+}
+
+void TForm2::Image9Click() {
+  MinimizeLauncher();
+  hide();
+  Form6->show();
+}
+
+}  // namespace tiravel

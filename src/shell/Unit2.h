@@ -1,0 +1,34 @@
+// Form2: the main menu beside the launcher.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/Controls.h"
+
+namespace tiravel {
+
+class TForm2 : public QWidget {
+ public:
+  TForm2();
+  void FormCreate();
+  // Shows the menu; growing from its centre for 500 ms when it was hidden.
+  void ShowMenu();
+  void FormDeactivate();
+
+  void Image3Click();  // close
+  void Image8Click();  // exit
+  void Image2Click();  // minimise
+  void Image4Click();  // biorhythms
+  void Image5Click();  // name meaning
+  void Image6Click();  // compatibility
+  void Image7Click();  // about
+  void Image9Click();  // settings
+
+  TImage *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+};
+
+}  // namespace tiravel

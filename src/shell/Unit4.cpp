@@ -1,0 +1,76 @@
+// Form4: the splash window and its fade.
+#include "shell/Unit4.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include "platform/Handler.h"
+#include "shell/AssetLoad.h"
+#include "shell/Forms.h"
+#include "shell/Skin.h"
+#include "shell/SplashFade.h"
+#include "shell/Unit1.h"
+
+namespace tiravel {
+namespace {
+
+FadeState g_fade;
+
+}  // namespace
+
+int LauncherAlpha() { return g_fade.launcherAlpha; }
+
+TForm4::TForm4() {
+  setWindowTitle(QStringLiteral("Тиравель"));
+  move(405, 125);
+  resize(289, 281);
+  Image1 = new TImage(this);
+  Image1->setGeometry(0, 0, 289, 281 - 12);
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setRange(0, 255);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setTextVisible(false);
+  ProgressBar1->setAccessibleName(QStringLiteral("Загрузка"));
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(10);
+  connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); });
+}
+
+void TForm4::FormCreate() {
+  LoadPicture(Image1, u"\\bin\\Заставка.bmp");
+  ApplySkin(this, Image1);
+  // The bar covers the bitmap's bottom 12 rows; the picture stays drawn under it.
+  Image1->setGeometry(0, 0, width(), height());
+  ProgressBar1->raise();
+  ReassertTopMost(this);
+}
+
+void TForm4::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ProgressBar1->setGeometry(0, height() - 12, width(), 12);
+}
+
+void TForm4::Timer1Timer() {
+  QPalette palette = ProgressBar1->palette();
+  palette.setColor(QPalette::Highlight, QColor(255, 0, 0));
+  ProgressBar1->setPalette(palette);
+  Form1->setEnabled(false);
+  g_fade = NextFadeStep(g_fade);
+  ProgressBar1->setValue(g_fade.barPosition);
+  Form1->show();
+  Form1->raise();
+  Form1->setWindowOpacity(g_fade.launcherAlpha / 255.0);
+  setWindowOpacity(g_fade.splashAlpha / 255.0);
+  if (g_fade.done) {
+    Timer1->stop();
+    Form1->setEnabled(true);
+    hide();
+  }
+}
+
+void TForm4::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QApplication::quit();
+}
+
+}  // namespace tiravel

@@ -1,0 +1,30 @@
+// Form4: the splash window, the program's main window; closing it ends the program.
+#pragma once
+
+#include <QProgressBar>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/Controls.h"
+
+namespace tiravel {
+
+class TForm4 : public QWidget {
+ public:
+  TForm4();
+  void FormCreate();
+  void Timer1Timer();
+
+  TImage* Image1;
+  QProgressBar* ProgressBar1;
+  QTimer* Timer1;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+// The launcher's alpha as the fade sets it (0..255); the window's opacity follows it.
+int LauncherAlpha();
+
+}  // namespace tiravel

@@ -1,0 +1,99 @@
+// Form5: the about window.
+#include "shell/Unit5.h"
+
+#include <QFile>
+
+#include "platform/Fonts.h"
+#include "platform/Handler.h"
+#include "shell/AssetLoad.h"
+#include "shell/Forms.h"
+#include "shell/SplashFade.h"
+
+namespace tiravel {
+namespace {
+
+// The credits and the greeting are part of the program; lines are separated by CR.
+QString AboutText(const QString& resource) {
+  QFile file(resource);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  QString text = QString::fromUtf8(file.readAll()).trimmed();
+  text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+  return text;
+}
+
+TLabel* AboutLabel(QWidget* parent, const QString& caption, int left, int top, int pixels) {
+  auto* label = new TLabel(parent, QString());
+  label->setFont(LayoutFont(kSansFamily, pixels));
+  SetTextColour(label, Qt::black);
+  label->move(left, top);
+  label->SetCaption(caption);
+  return label;
+}
+
+}  // namespace
+
+TForm5::TForm5() {
+  setWindowTitle(QStringLiteral("Form5"));
+  setFont(LayoutFont(kSansFamily, 11));
+  move(329, 156);
+  resize(743, 893);
+  Image1 = new TImage(this);
+  Image1->setGeometry(0, 0, 743, 893);
+  Image2 = new TImage(this);
+  Image2->setGeometry(488, 208, 33, 33);
+  Image3 = new TImage(this);
+  Image3->setGeometry(448, 208, 33, 33);
+  for (TImage* image : {Image2, Image3}) image->setCursor(Qt::PointingHandCursor);
+  Image2->setAccessibleName(QStringLiteral("Закрыть"));
+  Image3->setAccessibleName(QStringLiteral("Свернуть"));
+  Label1 = AboutLabel(this, QStringLiteral("TIRAVEL  1.01"), 184, 209, 24);
+  Label2 = AboutLabel(this, QStringLiteral("Label2"), 184, 240, 11);
+  Panel1 = new TPanel(this, TPanel::Bevel::None);
+  Panel1->setGeometry(408, 240, 121, 281);
+  Label3 = AboutLabel(Panel1, QStringLiteral("Label3"), 0, 268, 11);
+  SetTextColour(Label3, QColor(128, 128, 0));
+  Image1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); };
+  Image1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { Image1MouseUp(x, y); };
+  Image2->OnClick = [this] { Image2Click(); };
+  Image3->OnClick = [this] { Image3Click(); };
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(50);
+  connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); });
+  Timer1->start();
+}
+
+void TForm5::FormCreate() {
+  LoadPicture(Image1, u"\\bin\\О программе.bmp");
+  LoadPicture(Image2, u"\\bin\\siAlo2.ico");
+  LoadPicture(Image3, u"\\bin\\siAlo3.ico");
+  ApplySkin(this, Image1);
+  ReassertTopMost(this);
+  Drag.Reset();
+  for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                           static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Label3)}) {
+    SetBackgroundColour(control, SkinColour(Image1, 200, 250));
+  }
+  Label2->SetCaption(AboutText(QStringLiteral(":/about/credits.txt")));
+  Label3->SetCaption(AboutText(QStringLiteral(":/about/greeting.txt")));
+}
+
+void TForm5::Timer1Timer() {
+  Label3->move(Label3->x(), NextGreetingTop(Label3->y(), Label3->height(), Panel1->height()));
+}
+
+void TForm5::Image2Click() {
+  RestoreLauncher();
+  hide();
+}
+
+void TForm5::Image3Click() { MinimizeApplication(); }
+
+void TForm5::Image1MouseDown(int x, int y) { Drag.Press(x, y); }
+
+void TForm5::Image1MouseUp(int x, int y) {
+  int dx = 0;
+  int dy = 0;
+  if (Drag.Release(x, y, dx, dy)) move(pos() + QPoint(dx, dy));
+}
+
+}  // namespace tiravel

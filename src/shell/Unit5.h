@@ -1,0 +1,29 @@
+// Form5: the about window with its title, credits and the scrolling greeting.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/Controls.h"
+#include "shell/Skin.h"
+
+namespace tiravel {
+
+class TForm5 : public QWidget {
+ public:
+  TForm5();
+  void FormCreate();
+  void Timer1Timer();
+  void Image2Click();
+  void Image3Click();
+  void Image1MouseDown(int x, int y);
+  void Image1MouseUp(int x, int y);
+
+  TImage *Image1, *Image2, *Image3;
+  TLabel *Label1, *Label2, *Label3;
+  TPanel* Panel1;
+  QTimer* Timer1;
+  DragState Drag;
+};
+
+}  // namespace tiravel
