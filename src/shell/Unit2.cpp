@@ -13,7 +13,7 @@
 #include "shell/Skin.h"
 #include "shell/Unit1.h"
 #include "shell/Unit5.h"
-#include "shell/Unit6.h"
+#include "music/Unit6.h"
 #include "workspace/Unit3.h"
 
 namespace tiravel {
