@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/AppTitle.h"
+#include "shell/AssetPath.h"
+#include "shell/RegionFromBitmap.h"
+#include "shell/SplashFade.h"
+
+using namespace tiravel;
+
+namespace {
+
+constexpr uint32_t T = 0xFF00FF;  // the transparent colour of these bitmaps
+constexpr uint32_t A = 0x123456;
+
+std::vector<PixelRun> Runs(int w, int h, const std::vector<uint32_t>& pixels) {
+  return RegionFromBitmap(w, h, pixels.data(), w);
+}
+
+}  // namespace
+
+TEST(RegionFromBitmap, SmallBitmaps) {
+  EXPECT_EQ(Runs(3, 2, {T, A, T, A, A, A}), (std::vector<PixelRun>{{1, 0, 2}, {0, 1, 3}}));
+  // A row ending inside the drawing reaches the right edge; a transparent pixel inside makes a hole.
+  EXPECT_EQ(Runs(5, 1, {T, A, T, A, A}), (std::vector<PixelRun>{{1, 0, 2}, {3, 0, 5}}));
+  // Only the colour counts: the high byte of a pixel is ignored, and near colours are not transparent.
+  EXPECT_EQ(Runs(3, 1, {T, 0xAA000000 | T, T + 1}), (std::vector<PixelRun>{{2, 0, 3}}));
+  EXPECT_TRUE(Runs(2, 2, {A, A, A, A}).empty());
+  EXPECT_TRUE(RegionFromBitmap(0, 5, nullptr, 0).empty());
+}
+
+TEST(RegionFromBitmap, HonoursTheStride) {
+  const std::vector<uint32_t> pixels = {T, A, 0, 0, A, T, 0, 0};
+  EXPECT_EQ(RegionFromBitmap(2, 2, pixels.data(), 4), (std::vector<PixelRun>{{1, 0, 2}, {0, 1, 1}}));
+}
+
+TEST(ApplicationTitle, FromExecutableName) {
+  EXPECT_EQ(ApplicationTitleFromFileName(u"PROG.EXE"), u"Prog");
+  EXPECT_EQ(ApplicationTitleFromFileName(u"tiravel"), u"tiravel");
+  EXPECT_EQ(ApplicationTitleFromFileName(u"TiRaVeL.bin.old"), u"Tiravel");
+  EXPECT_EQ(ApplicationTitleFromFileName(u"ТИРАВЕЛЬ"), u"Тиравель");
+}
+
+TEST(SplashFade, ScheduleStepByStep) {
+  FadeState state;
+  for (int n = 1; n <= 50; ++n) {
+    ASSERT_FALSE(state.done) << n;
+    state = NextFadeStep(state);
+    EXPECT_EQ(state.launcherAlpha, 5 * n);
+    EXPECT_EQ(state.barPosition, 5 * n);
+    EXPECT_EQ(state.splashAlpha, n <= 30 ? 255 : 255 - 3 * (n - 30)) << n;
+    EXPECT_EQ(state.done, n == 50);
+  }
+  EXPECT_EQ(state.launcherAlpha, 250);
+  EXPECT_EQ(state.splashAlpha, 195);
+}
+
+TEST(GreetingScroll, FirstPassFrom268LaterPassesFrom281) {
+  const int height = 13 * 4;
+  int top = 268;
+  int steps = 0;
+  while (top != 281) {
+    top = NextGreetingTop(top, height, 281);
+    ++steps;
+  }
+  EXPECT_EQ(steps, 268 + height);
+  steps = 0;
+  do {
+    top = NextGreetingTop(top, height, 281);
+    ++steps;
+  } while (top != 281);
+  EXPECT_EQ(steps, 281 + height);
+}
+
+TEST(AssetPath, FormsOfThePaths) {
+  SetExecutableFolderOverride(std::string("/opt/Мои программы"));
+  EXPECT_EQ(AssetPath(u"\\bin\\Заставка.bmp"), "/opt/Мои программы//bin/Заставка.bmp");
+  EXPECT_EQ(AssetFolderForDialog(), "/opt/Мои программы/bin");
+  EXPECT_EQ(PerNameTextPath(u"Анна "), std::optional<std::string>("/opt/Мои программы//bin/имя/Анна .txt"));
+  // A name that could leave the folder of per-name texts has no text.
+  for (const char16_t* name : {u"../Анна", u"a/b", u"..\\..\\x", u"/etc/passwd"}) {
+    EXPECT_FALSE(PerNameTextPath(name)) << std::string(name, name + 0);
+  }
+  EXPECT_FALSE(PerNameTextPath(std::u16string(u"Ан\0на", 5)));
+  SetExecutableFolderOverride(std::nullopt);
+  EXPECT_EQ(ExecutableFolder().back(), '/');
+}
