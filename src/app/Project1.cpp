@@ -6,15 +6,9 @@
 #include <cstdlib>
 
 #include "app/SingleInstance.h"
-#include "music/Unit6.h"
 #include "platform/Fonts.h"
-#include "platform/Handler.h"
 #include "shell/Forms.h"
-#include "shell/Unit1.h"
-#include "shell/Unit2.h"
 #include "shell/Unit4.h"
-#include "shell/Unit5.h"
-#include "workspace/Unit3.h"
 
 using namespace tiravel;
 
@@ -25,13 +19,6 @@ void PreferX11() {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (wayland && *wayland && !(platform && *platform)) setenv("QT_QPA_PLATFORM", "xcb", 1);
-}
-
-template <class Form>
-Form* CreateForm() {
-  Form* form = new Form;
-  RunHandler([form] { form->FormCreate(); });
-  return form;
 }
 
 }  // namespace
@@ -57,21 +44,11 @@ int main(int argc, char** argv) {
   // The end of the session is answered yes at once, without the exit question.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) { SetSessionEnding(); });
 
-  Form4 = CreateForm<TForm4>();
-  Form1 = CreateForm<TForm1>();
-  Form2 = CreateForm<TForm2>();
-  Form3 = CreateForm<TForm3>();
-  Form5 = CreateForm<TForm5>();
-  Form6 = CreateForm<TForm6>();
+  CreateWindowSet();
 
   Form4->show();
   Form4->Timer1->start();
   const int code = QApplication::exec();
-  delete Form6;
-  delete Form5;
-  delete Form3;
-  delete Form2;
-  delete Form1;
-  delete Form4;
+  DestroyWindowSet();
   return code;
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/Handler.h"
 #include "shell/Skin.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
@@ -23,6 +24,42 @@ TForm3* Form3 = nullptr;
 TForm4* Form4 = nullptr;
 TForm5* Form5 = nullptr;
 TForm6* Form6 = nullptr;
+
+namespace {
+
+template <class Form>
+Form* CreateForm() {
+  Form* form = new Form;
+  RunHandler([form] { form->FormCreate(); });
+  return form;
+}
+
+}  // namespace
+
+void CreateWindowSet() {
+  LauncherDragState().Reset();
+  Form4 = CreateForm<TForm4>();
+  Form1 = CreateForm<TForm1>();
+  Form2 = CreateForm<TForm2>();
+  Form3 = CreateForm<TForm3>();
+  Form5 = CreateForm<TForm5>();
+  Form6 = CreateForm<TForm6>();
+}
+
+void DestroyWindowSet() {
+  delete Form6;
+  delete Form5;
+  delete Form3;
+  delete Form2;
+  delete Form1;
+  delete Form4;
+  Form1 = nullptr;
+  Form2 = nullptr;
+  Form3 = nullptr;
+  Form4 = nullptr;
+  Form5 = nullptr;
+  Form6 = nullptr;
+}
 
 DragState& LauncherDragState() {
   static DragState state;
@@ -51,13 +88,15 @@ class RestoreWatcher : public QObject {
   }
 };
 
+QPointer<RestoreWatcher> g_watcher;
+
 RestoreWatcher& Watcher() {
-  static RestoreWatcher* watcher = [] {
-    auto* w = new RestoreWatcher;
-    Form4->installEventFilter(w);
-    return w;
-  }();
-  return *watcher;
+  if (!g_watcher) {
+    g_watcher = new RestoreWatcher;
+    g_watcher->setParent(Form4);
+    Form4->installEventFilter(g_watcher);
+  }
+  return *g_watcher;
 }
 
 }  // namespace

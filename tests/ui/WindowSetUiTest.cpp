@@ -1,0 +1,138 @@
+// Start-up on good and bad asset folders, the exit question, the launcher and the menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "music/MelodyPlayer.h"
+#include "music/Unit6.h"
+#include "shell/Unit1.h"
+#include "shell/Unit2.h"
+#include "shell/Unit4.h"
+#include "shell/Unit5.h"
+#include "support/WindowSet.h"
+#include "workspace/Unit3.h"
+
+using namespace tiravel;
+using namespace tiravel::testing;
+
+TEST(WindowSet, StartsWithoutBoxesAndShapesEveryWindow) {
+  WindowSet set(QStringLiteral("Мои программы с пробелами"));
+  EXPECT_TRUE(set.dialogs.errors.isEmpty()) << set.dialogs.errors.join(QLatin1Char('\n')).toStdString();
+  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, Form6}) {
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(window->mask().isEmpty()) << window->windowTitle().toStdString();
+    EXPECT_FALSE(window->isVisible());
+  }
+  EXPECT_EQ(Form1->pos(), QPoint(-380, -50));
+  EXPECT_GE(Form1->width(), 753);
+  EXPECT_GE(Form1->height(), 425);
+  EXPECT_TRUE(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(Form3->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(Form6->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(Form5->Label1->Caption(), QStringLiteral("TIRAVEL  1.01"));
+  EXPECT_EQ(Form6->Label1->Caption(), QStringLiteral("Изменить\rмузыку"));
+  EXPECT_TRUE(Form3->MediaPlayer1().IsOpen());
+}
+
+TEST(WindowSet, MissingAssetFolderGivesOneBoxPerWindowInOrder) {
+  WindowSet set([](AssetFixture& assets) { assets.RemoveAll(); });
+  const QStringList& errors = set.dialogs.errors;
+  ASSERT_EQ(errors.size(), 6) << errors.join(QLatin1Char('\n')).toStdString();
+  const char* files[] = {"Заставка.bmp", "1b3_1.bmp", "1b3_3.bmp", nullptr, "О программе.bmp", "siAlo3.ico"};
+  for (int i = 0; i < 6; ++i) {
+    if (!files[i]) continue;
+    EXPECT_TRUE(errors[i].startsWith(QStringLiteral("Cannot open file \"") + set.assets.AssetFolder()))
+        << errors[i].toStdString();
+    EXPECT_TRUE(errors[i].contains(QString::fromUtf8(files[i]) + QStringLiteral("\". "))) << errors[i].toStdString();
+    EXPECT_TRUE(errors[i].endsWith(QLatin1Char('.')));
+  }
+  EXPECT_FALSE(errors[3].startsWith(QStringLiteral("Cannot open file")));  // the melody's own text
+  EXPECT_FALSE(Form3->MediaPlayer1().IsOpen());
+  EXPECT_TRUE(Form4->mask().isEmpty());
+  EXPECT_EQ(Form4->size(), QSize(289, 281));
+  EXPECT_EQ(Form1->pos(), QPoint(332, 104));
+}
+
+TEST(WindowSet, DamagedPicturesGiveTheirMessages) {
+  WindowSet set([](AssetFixture& assets) {
+    assets.Write(QStringLiteral("Заставка.bmp"), QByteArray("BM not really a bitmap"));
+    assets.Write(QStringLiteral("siAlo3.ico"), QByteArray(300, '\x07'));
+  });
+  const QStringList& errors = set.dialogs.errors;
+  ASSERT_FALSE(errors.isEmpty());
+  EXPECT_EQ(errors[0], QStringLiteral("Bitmap image is not valid."));
+  // The menu loads the minimise icon first among its icons; later windows stop at it too.
+  EXPECT_TRUE(errors.contains(QStringLiteral("Icon image is not valid.")));
+  EXPECT_TRUE(Form4->mask().isEmpty());
+}
+
+TEST(WindowSet, ExitQuestionCancelKeepsRunningOkClosesTheMainWindow) {
+  WindowSet set;
+  Form1->show();
+  Form4->show();
+  set.dialogs.answers = {false};
+  EXPECT_FALSE(Form1->close());
+  EXPECT_EQ(set.dialogs.questions, QStringList{QStringLiteral("Are you sure?")});
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_TRUE(Form4->isVisible());
+  set.dialogs.answers = {true};
+  EXPECT_TRUE(Form1->close());
+  EXPECT_FALSE(Form4->isVisible());
+}
+
+TEST(WindowSet, MenuOpensBesideTheButtonWhereverTheLauncherWas) {
+  WindowSet set;
+  Form1->show();
+  Form1->Image2Click();
+  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_EQ(Form2->pos(), QPoint(-380 + 688, -50 + 336 + 20));
+  // A drag of the launcher moves the menu by the same distance, shown or hidden.
+  Form1->Image1MouseDown(400, 60);
+  Form1->Image1MouseUp(450, 100);
+  EXPECT_EQ(Form1->pos(), QPoint(-330, -10));
+  EXPECT_EQ(Form2->pos(), QPoint(358, 326));
+  Form2->hide();
+  Form1->Image2Click();
+  EXPECT_EQ(Form2->pos(), QPoint(-330 + 688, -10 + 336 + 20));
+}
+
+TEST(WindowSet, DragStateSequences) {
+  WindowSet set;
+  const QPoint start = Form3->pos();
+  // A second press while one is pending does not move the stored point; the second release moves nothing.
+  Form3->Image1MouseDown(10, 10);
+  Form3->Image1MouseDown(50, 50);
+  Form3->Image1MouseUp(20, 30);
+  EXPECT_EQ(Form3->pos(), start + QPoint(10, 20));
+  Form3->Image1MouseUp(100, 100);
+  EXPECT_EQ(Form3->pos(), start + QPoint(10, 20));
+  // The launcher and the workspace share one state: a press left pending on one completes on the other.
+  Form1->Image1MouseDown(5, 5);
+  Form3->Image1MouseUp(8, 9);
+  EXPECT_EQ(Form3->pos(), start + QPoint(13, 24));
+}
+
+TEST(WindowSet, MenuItemsOpenTheirWindowsAndClosePicturesBringTheLauncherBack) {
+  WindowSet set;
+  Form1->show();
+  Form2->Image5Click();
+  EXPECT_TRUE(Form3->isVisible());
+  EXPECT_EQ(Form3->pos(), QPoint(150, 100));
+  EXPECT_TRUE(Form3->Panel2->isVisible());
+  EXPECT_FALSE(Form1->isVisible());
+  Form3->Image2Click();
+  EXPECT_FALSE(Form3->isVisible());
+  EXPECT_TRUE(Form1->isVisible());
+  Form2->Image4Click();
+  EXPECT_TRUE(Form3->Panel1->isVisible());  // closing returned it to the biorhythm page
+  Form3->Image2Click();
+  Form5->move(300, 300);
+  Form2->Image7Click();
+  EXPECT_EQ(Form5->pos(), QPoint(10, 100));
+  Form5->Image2Click();
+  Form6->move(333, 222);
+  Form2->Image9Click();
+  EXPECT_EQ(Form6->pos(), QPoint(333, 222));
+  EXPECT_TRUE(Form6->isVisible());
+}

@@ -1,0 +1,179 @@
+// The workspace's pages driven through their controls: twins, day count, chart, name page.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "biorhythm/BiorhythmChart.h"
+#include "names/NameValueList.h"
+#include "platform/Handler.h"
+#include "support/WindowSet.h"
+#include "workspace/Unit3.h"
+
+using namespace tiravel;
+using namespace tiravel::testing;
+
+namespace {
+
+// The meaning the dictionary gives a name, as the two labels show it.
+QString ShownMeaning() { return (Form3->Label14->Caption() + Form3->Label15->Caption()).trimmed(); }
+
+QString DictionaryMeaning(const char16_t* name) {
+  return QString::fromStdU16String(Form3->ValueListEditor1().LookUpValue(name));
+}
+
+}  // namespace
+
+TEST(Workspace, CreationFillsPageOne) {
+  WindowSet set;
+  EXPECT_EQ(Form3->DateTimePicker2->date(), QDate::currentDate());
+  EXPECT_EQ(Form3->DateTimePicker1->date(), QDate(2007, 11, 29));
+  EXPECT_EQ(Form3->DateTimePicker3->date(), QDate::currentDate());
+  EXPECT_EQ(Form3->DateTimePicker4->date(), QDate(2007, 12, 9));
+  EXPECT_EQ(DayCount, QDate(2007, 11, 29).daysTo(QDate::currentDate()));
+  EXPECT_TRUE(Form3->Label2->Caption().startsWith(QStringLiteral("Прошло ")));
+  EXPECT_EQ(Form3->Chart1->PointCount(0), 25 + 2);
+  for (int series = 1; series < 5; ++series) EXPECT_EQ(Form3->Chart1->PointCount(series), 25);
+  const QColor skin = Form3->Panel1->palette().color(QPalette::Window);
+  EXPECT_EQ(Form3->Edit7->palette().color(QPalette::Base), skin);
+  EXPECT_EQ(Form3->RichEdit2->palette().color(QPalette::Base), skin);
+}
+
+TEST(Workspace, NameTypedOnAnyPageReachesAllThreeWithItsMeaning) {
+  WindowSet set;
+  const QString anna = DictionaryMeaning(u"Анна");
+  ASSERT_FALSE(anna.isEmpty());
+  for (TEdit* field : {Form3->Edit8, Form3->Edit1, Form3->Edit5}) {
+    for (TEdit* twin : {Form3->Edit8, Form3->Edit1, Form3->Edit5}) twin->SetText(QString());
+    QTest::keyClicks(field, QStringLiteral("анна"));
+    for (TEdit* twin : {Form3->Edit8, Form3->Edit1, Form3->Edit5}) EXPECT_EQ(twin->text(), QStringLiteral("анна"));
+    EXPECT_EQ(ShownMeaning(), anna);
+  }
+  QTest::keyClick(Form3->Edit1, Qt::Key_Space);
+  EXPECT_EQ(ShownMeaning(), QString());  // "анна " is no name of the dictionary
+  EXPECT_EQ(Form3->Label14->Caption(), QStringLiteral("  "));
+}
+
+TEST(Workspace, LeadingBlanksNeverStayInTheFirstName) {
+  WindowSet set;
+  QTest::keyClicks(Form3->Edit1, QStringLiteral("   Анна"));
+  EXPECT_EQ(Form3->Edit1->text(), QStringLiteral("Анна"));
+  EXPECT_EQ(Form3->Edit8->text(), QStringLiteral("Анна"));
+  Form3->Edit5->SetText(QStringLiteral("  Иван"));
+  EXPECT_EQ(Form3->Edit1->text(), QStringLiteral("Иван"));
+  EXPECT_EQ(Form3->Edit5->text(), QStringLiteral("Иван"));
+}
+
+TEST(Workspace, SurnameAndPatronymicTwins) {
+  WindowSet set;
+  QTest::keyClicks(Form3->Edit7, QStringLiteral("Петров"));
+  EXPECT_EQ(Form3->Edit2->text(), QStringLiteral("Петров"));
+  EXPECT_EQ(Form3->Edit4->text(), QStringLiteral("Петров"));
+  QTest::keyClicks(Form3->Edit6, QStringLiteral("Ильич"));
+  EXPECT_EQ(Form3->Edit3->text(), QStringLiteral("Ильич"));
+  EXPECT_EQ(Form3->Edit9->text(), QStringLiteral("Ильич"));
+}
+
+TEST(Workspace, BirthDateChangeOnPageOneMovesTwinsWithoutTheirHandlers) {
+  WindowSet set;
+  Form3->DateTimePicker2->SetDate(QDate(2008, 11, 29));
+  Form3->DateTimePicker1->setDate(QDate(2007, 11, 28));  // as the user would change it
+  EXPECT_EQ(DayCount, 367);
+  EXPECT_EQ(Form3->Label2->Caption(), QStringLiteral("Прошло 367 дней с момента рождения"));
+  EXPECT_EQ(Form3->DateTimePicker3->date(), QDate(2007, 11, 28));
+  EXPECT_EQ(Form3->DateTimePicker4->date(), QDate(2007, 11, 28));
+  EXPECT_EQ(Form3->Label19->Caption(), QStringLiteral("Возраст "));
+  // The name page's picker gives the age from the same count.
+  Form3->DateTimePicker2->SetDate(QDate(2007, 12, 20));
+  Form3->DateTimePicker3->setDate(QDate(2007, 11, 29));
+  EXPECT_EQ(Form3->Label19->Caption(), QStringLiteral("Возраст 21 день"));
+  EXPECT_EQ(Form3->DateTimePicker1->date(), QDate(2007, 11, 29));
+  // A date changed on the compatibility page reaches the others but not the age caption.
+  Form3->DateTimePicker4->setDate(QDate(2000, 1, 1));
+  EXPECT_EQ(Form3->DateTimePicker3->date(), QDate(2000, 1, 1));
+  EXPECT_EQ(Form3->Label19->Caption(), QStringLiteral("Возраст 21 день"));
+}
+
+TEST(Workspace, SpanAndCheckBoxesRedrawTheChart) {
+  WindowSet set;
+  Form3->SpinEdit1->setValue(16);
+  EXPECT_EQ(Form3->Chart1->PointCount(1), 33);
+  Form3->Chart1->ClearSeries(1);
+  Form3->SpinEdit1->stepUp();  // at the end: no change, nothing redrawn
+  EXPECT_EQ(Form3->Chart1->PointCount(1), 0);
+  Form3->SpinEdit1->setValue(2);
+  EXPECT_EQ(Form3->Chart1->PointCount(1), 5);
+  for (TCheckBox* box : {Form3->CheckBox1, Form3->CheckBox2, Form3->CheckBox3, Form3->CheckBox4}) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(box->isChecked());
+  }
+  for (int series = 1; series < 5; ++series) EXPECT_EQ(Form3->Chart1->PointCount(series), 0);
+  EXPECT_EQ(Form3->Chart1->PointCount(0), 5 + 2);
+}
+
+TEST(Workspace, FullTextOfAName) {
+  WindowSet set;
+  Form3->Image9Click();
+  EXPECT_EQ(set.dialogs.messages, QStringList{QStringLiteral("Вы забыли ввести имя")});
+  set.dialogs.Clear();
+  QTest::keyClicks(Form3->Edit1, QStringLiteral("Xyz"));
+  Form3->Image9Click();
+  EXPECT_EQ(set.dialogs.messages, QStringList{QStringLiteral("нет данных о имени \"Xyz\"")});
+  EXPECT_EQ(Form3->RichEdit1->Height(), 0);
+  set.dialogs.Clear();
+  Form3->Edit1->SetText(QStringLiteral("Анна"));
+  Form3->Image9Click();
+  EXPECT_TRUE(set.dialogs.messages.isEmpty());
+  EXPECT_EQ(Form3->RichEdit1->Height(), 321);
+  EXPECT_TRUE(Form3->RichEdit1->toPlainText().contains(QStringLiteral("Анна")));
+  QTest::keyClicks(Form3->Edit8, QStringLiteral("х"));
+  EXPECT_EQ(Form3->RichEdit1->Height(), 0);
+  EXPECT_TRUE(Form3->RichEdit1->toPlainText().isEmpty());
+}
+
+TEST(Workspace, FullTextNeverLeavesItsFolder) {
+  WindowSet set([](AssetFixture& assets) { assets.Write(QStringLiteral("секрет.txt"), QByteArray("secret")); });
+  Form3->Edit1->SetText(QStringLiteral("../секрет"));
+  Form3->Image9Click();
+  EXPECT_EQ(set.dialogs.messages, QStringList{QStringLiteral("нет данных о имени \"../секрет\"")});
+  EXPECT_EQ(Form3->RichEdit1->Height(), 0);
+}
+
+TEST(Workspace, FullTextOfEmptyPlainAndBinaryFiles) {
+  WindowSet set([](AssetFixture& assets) {
+    assets.Write(QStringLiteral("имя/Пусто.txt"), QByteArray());
+    assets.Write(QStringLiteral("имя/Двоичный.txt"), QByteArray("\x01\x00\x02\x00", 4));
+  });
+  Form3->Edit1->SetText(QStringLiteral("Пусто"));
+  Form3->Image9Click();
+  EXPECT_EQ(Form3->RichEdit1->Height(), 321);
+  Form3->Edit1->SetText(QStringLiteral("Двоичный"));
+  Form3->Image9Click();
+  EXPECT_EQ(set.dialogs.errors, QStringList{QStringLiteral("Failed to Load Stream.")});
+  EXPECT_EQ(Form3->RichEdit1->Height(), 0);
+}
+
+TEST(Workspace, TabsSwitchPagesAndCloseReturnsToPageOne) {
+  WindowSet set;
+  Form3->Image10Click();
+  EXPECT_TRUE(Form3->Panel3->isVisibleTo(Form3));
+  EXPECT_FALSE(Form3->Panel1->isVisibleTo(Form3));
+  Form3->Image6Click();
+  EXPECT_TRUE(Form3->Panel2->isVisibleTo(Form3));
+  Form3->Image2Click();
+  EXPECT_TRUE(Form3->Panel1->isVisibleTo(Form3));
+  EXPECT_FALSE(Form3->Panel2->isVisibleTo(Form3));
+}
+
+TEST(Workspace, MissingTabPictureKeepsThePageOnPageThree) {
+  WindowSet set;
+  set.assets.Remove(QStringLiteral("закладка_3_1.bmp"));
+  RunHandler([] { Form3->Image10Click(); });
+  ASSERT_EQ(set.dialogs.errors.size(), 1);
+  EXPECT_TRUE(set.dialogs.errors[0].contains(QStringLiteral("закладка_3_1.bmp")));
+  EXPECT_TRUE(Form3->Panel1->isVisibleTo(Form3));
+  EXPECT_FALSE(Form3->Panel3->isVisibleTo(Form3));
+  // Tab 2 switches panels first, so the page changes even when a picture is missing.
+  set.assets.Remove(QStringLiteral("закладка_2_1.bmp"));
+  RunHandler([] { Form3->Image6Click(); });
+  EXPECT_TRUE(Form3->Panel2->isVisibleTo(Form3));
+}
