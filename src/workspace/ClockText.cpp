@@ -6,52 +6,49 @@ namespace {
 
 bool IsBlank(QChar c) { return c.isSpace(); }
 
-void DropTrailingBlanks(QString& text) {
+// Blanks, and a comma among them, that stood between the time and the zone.
+void DropTrailingJoint(QString& text) {
   while (!text.isEmpty() && IsBlank(text.back())) text.chop(1);
+  if (!text.isEmpty() && text.back() == u',') text.chop(1);
+  while (!text.isEmpty() && IsBlank(text.back())) text.chop(1);
+}
+
+bool ClosesBracket(QChar open, QChar close) {
+  return (open == u'(' && close == u')') || (open == u'[' && close == u']');
 }
 
 }  // namespace
 
-// Walks the format once: literals in single quotes are copied untouched; every run of 't'
-// outside them goes, together with the blanks that joined it to the rest, and an empty pair of
-// brackets left around it goes too.
-QString LongTimeFormatWithoutZone(const QLocale& locale) {
-  const QString format = locale.timeFormat(QLocale::LongFormat);
+QString RemoveZoneFromTimeFormat(const QString& format) {
   QString result;
   bool quoted = false;
   qsizetype i = 0;
   while (i < format.size()) {
     const QChar c = format[i];
-    if (c == u'\'') {
-      quoted = !quoted;
-      result += c;
-      ++i;
-      continue;
-    }
+    if (c == u'\'') quoted = !quoted;
     if (quoted || c != u't') {
       result += c;
       ++i;
       continue;
     }
     while (i < format.size() && format[i] == u't') ++i;
-    const qsizetype lengthBefore = result.size();
-    DropTrailingBlanks(result);
-    const bool hadBlankBefore = result.size() != lengthBefore;
-    const bool bracketed = !result.isEmpty() && i < format.size() &&
-                           ((result.back() == u'(' && format[i] == u')') ||
-                            (result.back() == u'[' && format[i] == u']'));
-    if (bracketed) {
+    if (!result.isEmpty() && i < format.size() && ClosesBracket(result.back(), format[i])) {
       result.chop(1);
       ++i;
-      DropTrailingBlanks(result);
     }
-    if (!hadBlankBefore || result.isEmpty()) {
-      while (i < format.size() && IsBlank(format[i])) ++i;
+    const qsizetype lengthBefore = result.size();
+    DropTrailingJoint(result);
+    // With nothing joining it to what came before, the zone led: the joint follows it.
+    if (result.size() == lengthBefore || result.isEmpty()) {
+      while (i < format.size() && (IsBlank(format[i]) || format[i] == u',')) ++i;
     }
   }
-  DropTrailingBlanks(result);
-  while (!result.isEmpty() && IsBlank(result.front())) result.remove(0, 1);
+  DropTrailingJoint(result);
   return result;
+}
+
+QString LongTimeFormatWithoutZone(const QLocale& locale) {
+  return RemoveZoneFromTimeFormat(locale.timeFormat(QLocale::LongFormat));
 }
 
 QString ClockText(const QTime& time, const QLocale& locale) {
