@@ -1,0 +1,77 @@
+#include "names/NameValueList.h"
+
+#include <filesystem>
+
+#include "platform/AppError.h"
+#include "platform/Cp1251.h"
+
+namespace tiravel {
+namespace {
+
+std::u16string Folded(std::u16string_view text) {
+  std::u16string folded(text);
+  for (char16_t& c : folded) c = FoldCase(c);
+  return folded;
+}
+
+}  // namespace
+
+NameValueList::NameValueList() { lines_.emplace_back(); }
+
+void NameValueList::LoadList(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxFileSize) throw AppError("File is too large");
+  const std::string bytes = ReadWholeFile(path);
+  LoadFromBytes(bytes);
+}
+
+void NameValueList::LoadFromBytes(std::string_view bytes) {
+  const std::size_t nul = bytes.find('\0');
+  if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
+  lines_.clear();
+  firstByName_.clear();
+  firstWithEmptyName_.reset();
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      Append(DecodeCp1251(bytes.substr(start, i - start)));
+      i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < bytes.size()) Append(DecodeCp1251(bytes.substr(start)));
+}
+
+void NameValueList::Append(std::u16string line) {
+  const std::size_t equals = line.find(u'=');
+  const std::size_t index = lines_.size();
+  if (equals != std::u16string::npos && equals > 0) {
+    auto [it, inserted] = firstByName_.try_emplace(Folded(std::u16string_view(line).substr(0, equals)), index);
+    if (!inserted) {
+      throw AppError("A key with the name of \"" + ToUtf8(std::u16string_view(line).substr(0, equals)) +
+                     "\" already exists");
+    }
+  } else if (equals == 0 && !firstWithEmptyName_) {
+    firstWithEmptyName_ = index;
+  }
+  lines_.push_back(std::move(line));
+}
+
+std::u16string NameValueList::LookUpValue(std::u16string_view key) const {
+  std::optional<std::size_t> index;
+  if (key.empty()) {
+    index = firstWithEmptyName_;
+  } else if (auto it = firstByName_.find(Folded(key)); it != firstByName_.end()) {
+    index = it->second;
+  }
+  if (!index) return {};
+  const std::u16string& line = lines_[*index];
+  return line.substr(line.find(u'=') + 1);
+}
+
+}  // namespace tiravel

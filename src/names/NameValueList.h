@@ -1,0 +1,42 @@
+// The name-value list: ordered name=value lines, read from Windows-1251 files, looked up by name
+// without regard to letter case. An index kept in step with the lines makes a look-up independent
+// of the list's size.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tiravel {
+
+class NameValueList {
+ public:
+  NameValueList();  // one empty line before the first load
+
+  // Replaces the lines with the file's lines. A file that cannot be opened changes nothing.
+  // A repeated name stops loading with "A key with the name of "<name>" already exists";
+  // the lines read before it stay.
+  void LoadList(const std::string& path);
+  void LoadFromBytes(std::string_view windows1251);
+
+  // The value of the first line whose whole name equals the key (case ignored); empty when none.
+  // The empty key finds the first line that begins with "=".
+  std::u16string LookUpValue(std::u16string_view key) const;
+
+  const std::vector<std::u16string>& Lines() const { return lines_; }
+
+  // Files above this size are refused before anything changes.
+  static constexpr std::size_t kMaxFileSize = 64u << 20;
+
+ private:
+  void Append(std::u16string line);
+
+  std::vector<std::u16string> lines_;
+  std::unordered_map<std::u16string, std::size_t> firstByName_;  // case-folded name -> line
+  std::optional<std::size_t> firstWithEmptyName_;                 // first line beginning with "="
+};
+
+}  // namespace tiravel

@@ -1,0 +1,48 @@
+// A reader of the RTF that word processors write: groups, font and colour tables, character and
+// paragraph formatting, \'hh in the document's code page, \uN with \ucN, and skipped destinations.
+// Malformed input never throws, hangs or runs out of stack.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tiravel {
+
+struct RtfCharFormat {
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  int halfPoints = 24;
+  std::optional<uint32_t> rgb;  // 0xRRGGBB; none: the view's text colour
+  std::u16string fontName;
+  bool operator==(const RtfCharFormat&) const = default;
+};
+
+struct RtfRun {
+  std::u16string text;
+  RtfCharFormat format;
+};
+
+enum class RtfAlignment { Left, Center, Right, Justify };
+
+struct RtfParagraph {
+  RtfAlignment alignment = RtfAlignment::Left;
+  std::vector<RtfRun> runs;
+};
+
+struct RtfDocument {
+  std::vector<RtfParagraph> paragraphs;
+};
+
+// True when the bytes begin (after blanks) with "{\rtf".
+bool LooksLikeRtf(std::string_view bytes);
+
+RtfDocument ParseRtf(std::string_view bytes);
+
+// Plain text the view can show: anything but binary content (a NUL byte).
+bool IsLoadableAsPlainText(std::string_view bytes);
+
+}  // namespace tiravel
