@@ -4,6 +4,8 @@ add_subdirectory(melody)
 
 set(_score ${CMAKE_CURRENT_SOURCE_DIR}/melody/ZaV_01.score)
 set(_wav ${CMAKE_CURRENT_BINARY_DIR}/ZaV_01.wav)
+# The rendered sound before encoding: the tests compare the decoded length with it.
+set(TIRAVEL_MELODY_WAV ${_wav} CACHE INTERNAL "the melody as rendered, before encoding")
 set(_mp3 ${TIRAVEL_ASSET_DIR}/ZaV_01.mp3)
 add_custom_command(OUTPUT ${_wav}
   COMMAND tiravel-melody ${_score} ${_wav}

@@ -20,13 +20,17 @@ constexpr Uint16 kOutputFrames = 2048;      // about 46 ms per callback at 44.1 
 
 [[noreturn]] void ThrowNotOpen() { throw AppError("No MCI device open"); }
 
-// The decoder's own text for its last failure; "Unknown error code" when it has none.
+// Codes that report a state rather than a failure.
+bool IsFailureCode(int code) {
+  return code != MPG123_OK && code != MPG123_ERR && code != MPG123_DONE &&
+         code != MPG123_NEW_FORMAT && code != MPG123_NEED_MORE;
+}
+
+// The decoder's own text for its failure; "Unknown error code" when it has none.
 std::string DecoderErrorText(mpg123_handle* decoder, int code) {
   int err = code;
-  if (decoder != nullptr && (err == MPG123_ERR || err == MPG123_OK)) err = mpg123_errcode(decoder);
-  if (err == MPG123_OK || err == MPG123_ERR || err == MPG123_DONE || err == MPG123_NEW_FORMAT ||
-      err == MPG123_NEED_MORE)
-    return "Unknown error code";
+  if (!IsFailureCode(err) && decoder != nullptr) err = mpg123_errcode(decoder);
+  if (!IsFailureCode(err)) return "Unknown error code";
   const char* text = mpg123_plain_strerror(err);
   if (text == nullptr || *text == '\0') return "Unknown error code";
   return text;

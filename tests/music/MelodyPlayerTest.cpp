@@ -1,0 +1,367 @@
+// The melody player on short sounds made at build time, with SDL's dummy driver consuming the
+// sound in real time. The tick helper does what the workspace timer does every 50 ms.
+#include <gtest/gtest.h>
+#include <mpg123.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "music/MelodyPlayer.h"
+#include "platform/AppError.h"
+
+namespace tiravel {
+namespace {
+
+using namespace std::chrono_literals;
+using Mode = MelodyPlayer::Mode;
+
+constexpr auto kTick = 50ms;
+
+std::string Fixture(const char* name) { return std::string(MUSIC_FIXTURES) + "/" + name; }
+
+// The workspace's loop check: back to the start and on again once the end is reached.
+// Returns whether it restarted.
+bool LoopCheck(MelodyPlayer& player) {
+  if (player.Length(0) != player.Position()) return false;
+  player.GoToStart();
+  player.Play();
+  return true;
+}
+
+// Waits until `done` holds, checking every 10 ms; false when `limit` passed first.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+void OpenShort(MelodyPlayer& player) {
+  player.SetFileName(Fixture("short.mp3"));
+  player.Open();
+}
+
+bool PlaysToTheEnd(MelodyPlayer& player) {
+  return WaitFor([&] { return player.GetMode() == Mode::Stopped; }, 3s);
+}
+
+// Frames in a 16-bit stereo WAV written by our tool (44-byte header).
+int64_t WavFrames(const std::string& path) {
+  return static_cast<int64_t>((std::filesystem::file_size(path) - 44) / 4);
+}
+
+TEST(MelodyPlayerOpen, OpensStoppedAtTheStartWithTheExactLength) {
+  MelodyPlayer player;
+  OpenShort(player);
+  EXPECT_EQ(player.FileName(), Fixture("short.mp3"));
+  EXPECT_TRUE(player.IsOpen());
+  EXPECT_EQ(player.GetMode(), Mode::Stopped);
+  EXPECT_EQ(player.Position(), 0);
+  // Encoder delay and padding are removed: exactly the frames that were encoded.
+  EXPECT_EQ(player.Length(0), MUSIC_SHORT_FRAMES);
+}
+
+TEST(MelodyPlayerOpen, TheRealMelodyDecodesToItsRenderedLength) {
+  MelodyPlayer player;
+  player.SetFileName(std::string(TIRAVEL_BUILD_ASSETS) + "/ZaV_01.mp3");
+  player.Open();
+  EXPECT_EQ(player.Length(0), WavFrames(MUSIC_MELODY_WAV));
+  EXPECT_GT(player.Length(0), 60 * 44100);
+  EXPECT_LT(player.Length(0), 120 * 44100);
+}
+
+TEST(MelodyPlayerOpen, OpenAgainClosesAndStartsOver) {
+  MelodyPlayer player;
+  OpenShort(player);
+  player.Play();
+  ASSERT_TRUE(WaitFor([&] { return player.Position() > 0; }, 1s));
+  player.Open();
+  EXPECT_EQ(player.GetMode(), Mode::Stopped);
+  EXPECT_EQ(player.Position(), 0);
+}
+
+TEST(MelodyPlayerPlay, PlaysInRealTimeToExactlyTheLength) {
+  MelodyPlayer player;
+  OpenShort(player);
+  player.Play();
+  EXPECT_EQ(player.GetMode(), Mode::Playing);
+  std::this_thread::sleep_for(150ms);
+  const int64_t early = player.Position();
+  EXPECT_GT(early, 0);
+  EXPECT_LT(early, player.Length(0)) << "the sound is consumed in real time, not at once";
+
+  ASSERT_TRUE(PlaysToTheEnd(player));
+  EXPECT_EQ(player.Position(), player.Length(0));
+  // It stays at the end until told otherwise: the loop check must be able to see it.
+  std::this_thread::sleep_for(2 * kTick);
+  EXPECT_EQ(player.Position(), player.Length(0));
+  EXPECT_EQ(player.GetMode(), Mode::Stopped);
+}
+
+// Mono at half the rate: the output converts, and positions count the file's own frames.
+TEST(MelodyPlayerPlay, MonoAtAnotherRatePlaysToItsEnd) {
+  MelodyPlayer player;
+  player.SetFileName(Fixture("mono-22k.mp3"));
+  player.Open();
+  const int64_t expected = MUSIC_SHORT_FRAMES / 2;
+  EXPECT_NEAR(static_cast<double>(player.Length(0)), expected, expected * 0.01);
+  const auto start = std::chrono::steady_clock::now();
+  player.Play();
+  ASSERT_TRUE(PlaysToTheEnd(player));
+  EXPECT_EQ(player.Position(), player.Length(0));
+  EXPECT_GT(std::chrono::steady_clock::now() - start, 500ms) << "played at the file's own rate";
+}
+
+TEST(MelodyPlayerPlay, PlayAtTheEndStartsFromTheBeginning) {
+  MelodyPlayer player;
+  OpenShort(player);
+  player.Play();
+  ASSERT_TRUE(PlaysToTheEnd(player));
+  player.Play();
+  EXPECT_EQ(player.GetMode(), Mode::Playing);
+  EXPECT_LT(player.Position(), player.Length(0) / 2);
+  ASSERT_TRUE(PlaysToTheEnd(player));
+  EXPECT_EQ(player.Position(), player.Length(0));
+}
+
+TEST(MelodyPlayerPlay, PauseTogglesAndHoldsThePosition) {
+  MelodyPlayer player;
+  OpenShort(player);
+  player.Pause();  // stopped: nothing
+  EXPECT_EQ(player.GetMode(), Mode::Stopped);
+
+  player.Play();
+  ASSERT_TRUE(WaitFor([&] { return player.Position() > 0; }, 1s));
+  player.Pause();
+  EXPECT_EQ(player.GetMode(), Mode::Paused);
+  const int64_t held = player.Position();
+  std::this_thread::sleep_for(150ms);
+  EXPECT_EQ(player.Position(), held);
+
+  player.Pause();
+  EXPECT_EQ(player.GetMode(), Mode::Playing);
+  EXPECT_TRUE(WaitFor([&] { return player.Position() > held; }, 1s));
+}
+
+TEST(MelodyPlayerLoop, RestartsWithinOneTickOfTheEnd) {
+  MelodyPlayer player;
+  OpenShort(player);
+  player.Play();
+  int restarts = 0;
+  bool restarted_last_tick = false;
+  // About three rounds of the 0.75 s sound.
+  for (int tick = 0; tick < 50; ++tick) {
+    std::this_thread::sleep_for(kTick);
+    if (restarted_last_tick) {
+      // One tick after the restart it plays again, near the beginning.
+      EXPECT_EQ(player.GetMode(), Mode::Playing) << "tick " << tick;
+      EXPECT_LT(player.Position(), player.Length(0) / 2) << "tick " << tick;
+    }
+    restarted_last_tick = LoopCheck(player);
+    if (restarted_last_tick) {
+      ++restarts;
+      EXPECT_EQ(player.Position(), 0);
+    }
+  }
+  EXPECT_GE(restarts, 2);
+}
+
+// Music off is Pause then Go to start.
+void MusicOff(MelodyPlayer& player) {
+  player.Pause();
+  player.GoToStart();
+}
+
+TEST(MelodyPlayerLoop, MusicOffStaysSilentOverManyTicks) {
+  MelodyPlayer player;
+  OpenShort(player);
+  player.Play();
+  std::this_thread::sleep_for(200ms);
+  MusicOff(player);
+  // Longer than the whole sound: nothing may restart it.
+  for (int tick = 0; tick < 25; ++tick) {
+    std::this_thread::sleep_for(kTick);
+    EXPECT_FALSE(LoopCheck(player)) << "tick " << tick;
+    EXPECT_EQ(player.Position(), 0) << "tick " << tick;
+    EXPECT_EQ(player.GetMode(), Mode::Stopped) << "tick " << tick;
+  }
+}
+
+TEST(MelodyPlayerLoop, MusicOnAfterOffStartsFromTheBeginning) {
+  MelodyPlayer player;
+  OpenShort(player);
+  player.Play();
+  ASSERT_TRUE(WaitFor([&] { return player.Position() > player.Length(0) / 2; }, 2s));
+  const int64_t reached = player.Position();
+  MusicOff(player);
+  player.Play();
+  EXPECT_EQ(player.GetMode(), Mode::Playing);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_GT(player.Position(), 0);
+  EXPECT_LT(player.Position(), reached);
+}
+
+TEST(MelodyPlayerClosed, OperationsThatNeedAFileSayNoDeviceIsOpen) {
+  const std::pair<const char*, std::function<void(MelodyPlayer&)>> operations[] = {
+      {"Play", [](MelodyPlayer& p) { p.Play(); }},
+      {"Pause", [](MelodyPlayer& p) { p.Pause(); }},
+      {"GoToStart", [](MelodyPlayer& p) { p.GoToStart(); }},
+      {"Length", [](MelodyPlayer& p) { (void)p.Length(0); }},
+  };
+  for (bool was_open : {false, true}) {
+    MelodyPlayer player;
+    if (was_open) {
+      OpenShort(player);
+      player.Play();
+      player.Close();
+    }
+    player.Close();  // nothing open: nothing happens
+    EXPECT_FALSE(player.IsOpen());
+    EXPECT_EQ(player.GetMode(), Mode::NotOpen);
+    EXPECT_EQ(player.Position(), 0);
+    for (const auto& [name, operation] : operations) {
+      try {
+        operation(player);
+        ADD_FAILURE() << name << " did not throw (was open: " << was_open << ")";
+      } catch (const AppError& e) {
+        EXPECT_STREQ(e.what(), "No MCI device open") << name;
+      }
+    }
+  }
+}
+
+// Whether `text` is one of the decoder's own descriptions of a failure.
+bool IsDecoderText(const std::string& text) {
+  for (int code = MPG123_BAD_OUTFORMAT; code < 100; ++code)
+    if (text == mpg123_plain_strerror(code)) return true;
+  return false;
+}
+
+// Files that cannot be played: Open throws the decoder's own text and the player stays closed,
+// even when a playing melody was open before.
+TEST(MelodyPlayerClosed, UnplayableFilesLeaveThePlayerClosed) {
+  const struct {
+    const char* name;
+    std::string path;
+  } cases[] = {
+      {"missing", Fixture("missing.mp3")},
+      {"no name", ""},
+      {"empty", Fixture("empty.mp3")},
+      {"text", Fixture("text.mp3")},
+      {"folder", Fixture("folder.mp3")},
+      {"first frame cut", Fixture("header-only.mp3")},
+  };
+  for (const auto& c : cases) {
+    MelodyPlayer player;
+    OpenShort(player);
+    player.Play();
+    player.SetFileName(c.path);
+    try {
+      player.Open();
+      ADD_FAILURE() << c.name << " opened";
+    } catch (const AppError& e) {
+      EXPECT_TRUE(IsDecoderText(e.what())) << c.name << ": " << e.what();
+    }
+    EXPECT_FALSE(player.IsOpen()) << c.name;
+    EXPECT_EQ(player.GetMode(), Mode::NotOpen) << c.name;
+    EXPECT_EQ(player.Position(), 0) << c.name;
+    EXPECT_THROW(player.Play(), AppError) << c.name;
+  }
+}
+
+TEST(MelodyPlayerClosed, AMissingFileIsAFileAccessError) {
+  MelodyPlayer player;
+  player.SetFileName(Fixture("missing.mp3"));
+  try {
+    player.Open();
+    ADD_FAILURE() << "opened";
+  } catch (const AppError& e) {
+    EXPECT_STREQ(e.what(), mpg123_plain_strerror(MPG123_BAD_FILE));
+  }
+}
+
+// A file cut after a few frames plays what it has, and its end is still recognised.
+TEST(MelodyPlayerClosed, TruncatedFilePlaysWhatItHasToItsEnd) {
+  MelodyPlayer player;
+  player.SetFileName(Fixture("truncated.mp3"));
+  player.Open();
+  EXPECT_GT(player.Length(0), 0);
+  EXPECT_LT(player.Length(0), MUSIC_SHORT_FRAMES);
+  player.Play();
+  ASSERT_TRUE(PlaysToTheEnd(player));
+  EXPECT_EQ(player.Position(), player.Length(0));
+  EXPECT_TRUE(LoopCheck(player));
+  EXPECT_EQ(player.GetMode(), Mode::Playing);
+}
+
+TEST(MelodyPlayerThreads, CloseAndDestroyWhilePlaying) {
+  for (int round = 0; round < 20; ++round) {
+    MelodyPlayer player;
+    OpenShort(player);
+    player.Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(round % 4 * 15));
+    if (round % 2 == 0) player.Close();
+    // odd rounds: the destructor closes while the sound plays
+  }
+  MelodyPlayer player;
+  for (int round = 0; round < 10; ++round) {
+    OpenShort(player);  // reopening closes the playing file first
+    player.Play();
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(player.GetMode(), Mode::Playing);
+}
+
+// Without any audio output the file still opens and "plays" silently with the clock, so the
+// loop goes on as with sound.
+TEST(MelodyPlayerSilent, WithoutOutputThePositionFollowsTheClock) {
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved_driver = saved != nullptr ? saved : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+
+  testing::internal::CaptureStderr();
+  {
+    MelodyPlayer player;
+    OpenShort(player);
+    OpenShort(player);
+    EXPECT_EQ(player.Length(0), MUSIC_SHORT_FRAMES);
+    player.Play();
+    std::this_thread::sleep_for(200ms);
+    const int64_t early = player.Position();
+    EXPECT_GT(early, 44100 / 10);
+    EXPECT_LT(early, player.Length(0));
+
+    player.Pause();
+    const int64_t held = player.Position();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(player.Position(), held);
+    player.Pause();
+
+    ASSERT_TRUE(PlaysToTheEnd(player));
+    EXPECT_EQ(player.Position(), player.Length(0));
+    EXPECT_TRUE(LoopCheck(player));
+    EXPECT_EQ(player.GetMode(), Mode::Playing);
+    MusicOff(player);
+    std::this_thread::sleep_for(2 * kTick);
+    EXPECT_EQ(player.Position(), 0);
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  if (saved != nullptr) setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+
+  // Said once, however often a file is opened.
+  const std::string notice = "the melody plays silently";
+  const size_t first = said.find(notice);
+  EXPECT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find(notice, first + 1), std::string::npos) << said;
+}
+
+}  // namespace
+}  // namespace tiravel
