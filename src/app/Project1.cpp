@@ -1,5 +1,6 @@
 // Entry point: one copy per session, the six windows in their order, the event loop.
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QStyleFactory>
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     box.exec();
     return 0;
   }
+  // Dates and the clock follow the user's locale; a bare C locale gets the Russian formats of the interface.
+  if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   InstallFontSubstitutions();

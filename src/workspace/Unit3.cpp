@@ -341,7 +341,7 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::FormActivate() {
-  if (Panel1->isVisible()) Chart1->setFocus();
+  if (!Panel1->isHidden()) Chart1->setFocus();
 }
 
 void TForm3::Image5Click() {
@@ -373,7 +373,7 @@ void TForm3::Image10Click() {
 }
 
 void TForm3::Image2Click() {
-  if (Panel2->isVisible() || Panel3->isVisible()) {
+  if (!Panel2->isHidden() || !Panel3->isHidden()) {
     LoadPicture(Image6, u"\\bin\\закладка_2_2.bmp");
     LoadPicture(Image5, u"\\bin\\закладка_1_1.bmp");
     LoadPicture(Image10, u"\\bin\\закладка_3_2.bmp");

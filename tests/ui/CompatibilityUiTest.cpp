@@ -5,6 +5,7 @@
 
 #include "names/NameValueList.h"
 #include "platform/Handler.h"
+#include "support/Typing.h"
 #include "support/WindowSet.h"
 #include "workspace/Unit3.h"
 
@@ -71,7 +72,7 @@ TEST(Compatibility, NumerologicalForecastOpensTheViewAndTheDictionaryComesBack) 
   // Any change of an input collapses the view; a date copied in from another page does not.
   Form3->DateTimePicker1->setDate(QDate(1990, 5, 5));
   EXPECT_EQ(Form3->RichEdit2->Height(), 265);
-  QTest::keyClicks(Form3->Edit11, QStringLiteral("я"));
+  Type(Form3->Edit11, QStringLiteral("я"));
   EXPECT_EQ(Form3->RichEdit2->Height(), 0);
 }
 
@@ -103,7 +104,8 @@ TEST(Compatibility, RepeatedForecastKeyStillLeavesTheDictionary) {
   ASSERT_EQ(set.dialogs.errors.size(), 1);
   EXPECT_EQ(set.dialogs.errors[0], QStringLiteral("A key with the name of \"3_5\" already exists."));
   EXPECT_TRUE(DictionaryIsBack());
-  QTest::keyClicks(Form3->Edit1, QStringLiteral("Анна"));
+  Form3->Edit1->SetText(QString());
+  Type(Form3->Edit1, QStringLiteral("Анна"));
   EXPECT_FALSE(Form3->Label14->Caption().trimmed().isEmpty());
 }
 

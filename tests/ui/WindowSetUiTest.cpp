@@ -91,7 +91,7 @@ TEST(WindowSet, MenuOpensBesideTheButtonWhereverTheLauncherWas) {
   Form1->Image1MouseDown(400, 60);
   Form1->Image1MouseUp(450, 100);
   EXPECT_EQ(Form1->pos(), QPoint(-330, -10));
-  EXPECT_EQ(Form2->pos(), QPoint(358, 326));
+  EXPECT_EQ(Form2->pos(), QPoint(358, 346));
   Form2->hide();
   Form1->Image2Click();
   EXPECT_EQ(Form2->pos(), QPoint(-330 + 688, -10 + 336 + 20));

@@ -6,6 +6,7 @@
 #include "biorhythm/BiorhythmChart.h"
 #include "names/NameValueList.h"
 #include "platform/Handler.h"
+#include "support/Typing.h"
 #include "support/WindowSet.h"
 #include "workspace/Unit3.h"
 
@@ -44,7 +45,7 @@ TEST(Workspace, NameTypedOnAnyPageReachesAllThreeWithItsMeaning) {
   ASSERT_FALSE(anna.isEmpty());
   for (TEdit* field : {Form3->Edit8, Form3->Edit1, Form3->Edit5}) {
     for (TEdit* twin : {Form3->Edit8, Form3->Edit1, Form3->Edit5}) twin->SetText(QString());
-    QTest::keyClicks(field, QStringLiteral("анна"));
+    Type(field, QStringLiteral("анна"));
     for (TEdit* twin : {Form3->Edit8, Form3->Edit1, Form3->Edit5}) EXPECT_EQ(twin->text(), QStringLiteral("анна"));
     EXPECT_EQ(ShownMeaning(), anna);
   }
@@ -55,7 +56,7 @@ TEST(Workspace, NameTypedOnAnyPageReachesAllThreeWithItsMeaning) {
 
 TEST(Workspace, LeadingBlanksNeverStayInTheFirstName) {
   WindowSet set;
-  QTest::keyClicks(Form3->Edit1, QStringLiteral("   Анна"));
+  Type(Form3->Edit1, QStringLiteral("   Анна"));
   EXPECT_EQ(Form3->Edit1->text(), QStringLiteral("Анна"));
   EXPECT_EQ(Form3->Edit8->text(), QStringLiteral("Анна"));
   Form3->Edit5->SetText(QStringLiteral("  Иван"));
@@ -65,10 +66,10 @@ TEST(Workspace, LeadingBlanksNeverStayInTheFirstName) {
 
 TEST(Workspace, SurnameAndPatronymicTwins) {
   WindowSet set;
-  QTest::keyClicks(Form3->Edit7, QStringLiteral("Петров"));
+  Type(Form3->Edit7, QStringLiteral("Петров"));
   EXPECT_EQ(Form3->Edit2->text(), QStringLiteral("Петров"));
   EXPECT_EQ(Form3->Edit4->text(), QStringLiteral("Петров"));
-  QTest::keyClicks(Form3->Edit6, QStringLiteral("Ильич"));
+  Type(Form3->Edit6, QStringLiteral("Ильич"));
   EXPECT_EQ(Form3->Edit3->text(), QStringLiteral("Ильич"));
   EXPECT_EQ(Form3->Edit9->text(), QStringLiteral("Ильич"));
 }
@@ -115,7 +116,7 @@ TEST(Workspace, FullTextOfAName) {
   Form3->Image9Click();
   EXPECT_EQ(set.dialogs.messages, QStringList{QStringLiteral("Вы забыли ввести имя")});
   set.dialogs.Clear();
-  QTest::keyClicks(Form3->Edit1, QStringLiteral("Xyz"));
+  Type(Form3->Edit1, QStringLiteral("Xyz"));
   Form3->Image9Click();
   EXPECT_EQ(set.dialogs.messages, QStringList{QStringLiteral("нет данных о имени \"Xyz\"")});
   EXPECT_EQ(Form3->RichEdit1->Height(), 0);
@@ -125,7 +126,7 @@ TEST(Workspace, FullTextOfAName) {
   EXPECT_TRUE(set.dialogs.messages.isEmpty());
   EXPECT_EQ(Form3->RichEdit1->Height(), 321);
   EXPECT_TRUE(Form3->RichEdit1->toPlainText().contains(QStringLiteral("Анна")));
-  QTest::keyClicks(Form3->Edit8, QStringLiteral("х"));
+  Type(Form3->Edit8, QStringLiteral("х"));
   EXPECT_EQ(Form3->RichEdit1->Height(), 0);
   EXPECT_TRUE(Form3->RichEdit1->toPlainText().isEmpty());
 }
@@ -147,7 +148,7 @@ TEST(Workspace, FullTextOfEmptyPlainAndBinaryFiles) {
   Form3->Image9Click();
   EXPECT_EQ(Form3->RichEdit1->Height(), 321);
   Form3->Edit1->SetText(QStringLiteral("Двоичный"));
-  Form3->Image9Click();
+  RunHandler([] { Form3->Image9Click(); });
   EXPECT_EQ(set.dialogs.errors, QStringList{QStringLiteral("Failed to Load Stream.")});
   EXPECT_EQ(Form3->RichEdit1->Height(), 0);
 }
