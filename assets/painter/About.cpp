@@ -40,7 +40,7 @@ void drawCycleDial(QPainter &p, QPointF c, qreal r)
     p.setClipPath(clip);
     p.setPen(QPen(QColor(221, 178, 88, 90), 1.0));
     p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
-    theme::drawWaves(p, QRectF(c.x() - r + 12, c.y() - r * 0.42, 2 * r - 24, r * 0.84), 2.2);
+    theme::drawWaves(p, QRectF(c.x() - r + 12, c.y() - r * 0.42, 2 * r - 24, r * 0.84), 2.2, 255, 0.6);
     p.restore();
 }
 
@@ -56,7 +56,11 @@ void paintAbout(Outputs &out)
     tablet.addRect(QRectF(axis - 260, 276, 520, 540));
     QPainterPath plinth;
     plinth.addRoundedRect(QRectF(axis - 292, 796, 584, 88), 16, 16);
-    const QPainterPath silhouette = shaped::filleted(arch.united(tablet).united(plinth), 12);
+    const QPainterPath silhouette =
+        arch.united(tablet)
+            .united(plinth)
+            .united(shaped::cornerFillet(QPointF(axis - 260, 796), QPointF(-1, 0), QPointF(0, -1), 12))
+            .united(shaped::cornerFillet(QPointF(axis + 260, 796), QPointF(1, 0), QPointF(0, -1), 12));
 
     QImage art = shaped::canvas(size);
     QPainter p(&art);
@@ -65,7 +69,7 @@ void paintAbout(Outputs &out)
 
     const QRectF page = QRectF(flat).adjusted(-4, -4, 4, 4);
     const QPointF dialCentre(axis, 692);
-    theme::drawStars(p, shaped::inset(silhouette, 16), 230, 743,
+    theme::drawStars(p, silhouette, 16, 230, 743,
                      {page.adjusted(-10, -10, 10, 10), QRectF(axis - 80, 30, 160, 140),
                       QRectF(axis - 200, 540, 400, 60), QRectF(dialCentre.x() - 95, dialCentre.y() - 95, 190, 190),
                       QRectF(axis - 300, 790, 600, 100)});
@@ -76,7 +80,7 @@ void paintAbout(Outputs &out)
     p.fillRect(page, theme::skin);
     theme::drawGoldBorder(p, page, 3);
 
-    theme::drawGoldText(p, QStringLiteral("Тиравель"), theme::serif(46, true, true), QRectF(0, 546, size.width(), 44));
+    theme::drawGoldText(p, QStringLiteral("Тиравель"), theme::serif(46, true, true), QRectF(0, 551, size.width(), 44));
     drawCycleDial(p, dialCentre, 86);
 
     QLinearGradient band(QPointF(0, 796), QPointF(0, 884));

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <vector>
+
 namespace check {
 
 namespace {
@@ -68,6 +70,13 @@ public:
         }
         if (figure == 0)
             note(name, QStringLiteral("has no figure"));
+        // One figure without holes: every cut-away pixel reaches the picture's border through
+        // cut-away pixels, and every figure pixel reaches every other.
+        const int outside = image.width() * image.height() - figure;
+        if (connected(image, true) != outside)
+            note(name, QStringLiteral("has holes in its figure"));
+        if (figure && connected(image, false) != figure)
+            note(name, QStringLiteral("falls apart into several pieces"));
         if (halo)
             note(name, QStringLiteral("has %1 pixels within %2 of the key colour").arg(halo).arg(kNearKey));
     }
@@ -146,6 +155,48 @@ private:
             note(name, QStringLiteral("has no transparent corner"));
         if (qAlpha(image.pixel(size / 2, size / 2)) != 255)
             note(name, QStringLiteral("is not opaque in its middle"));
+    }
+
+    // Pixels reached by a 4-connected flood fill: of the key colour from the picture's border,
+    // or of the figure from its first pixel.
+    static int connected(const QImage &image, bool keyColour)
+    {
+        const int w = image.width();
+        const int h = image.height();
+        const QRgb key = image.pixel(0, 0);
+        const auto wanted = [&](int x, int y) { return (image.pixel(x, y) == key) == keyColour; };
+        std::vector<char> seen(size_t(w) * size_t(h), 0);
+        std::vector<QPoint> todo;
+        const auto visit = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= w || y >= h || seen[size_t(y) * w + x] || !wanted(x, y))
+                return;
+            seen[size_t(y) * w + x] = 1;
+            todo.push_back(QPoint(x, y));
+        };
+        if (keyColour) {
+            for (int x = 0; x < w; ++x) {
+                visit(x, 0);
+                visit(x, h - 1);
+            }
+            for (int y = 0; y < h; ++y) {
+                visit(0, y);
+                visit(w - 1, y);
+            }
+        } else {
+            for (int i = 0; i < w * h && todo.empty(); ++i)
+                visit(i % w, i / w);
+        }
+        int count = 0;
+        while (!todo.empty()) {
+            const QPoint p = todo.back();
+            todo.pop_back();
+            ++count;
+            visit(p.x() + 1, p.y());
+            visit(p.x() - 1, p.y());
+            visit(p.x(), p.y() + 1);
+            visit(p.x(), p.y() - 1);
+        }
+        return count;
     }
 
     void note(const char *name, const QString &what) { note(QString::fromUtf8(name), what); }

@@ -153,7 +153,7 @@ QImage appIcon(int size)
     p.setClipPath(face);
     theme::fillSky(p, QRectF(0, 0, 256, 256), QPointF(110, 110), 160);
     if (!small) {
-        theme::drawStars(p, face, 40, 256, {QRectF(40, 40, 130, 140)}, 2.0);
+        theme::drawStars(p, face, 10, 40, 256, {QRectF(40, 40, 130, 140)}, 2.0);
         theme::drawWaves(p, QRectF(44, 184, 168, 30), 5, 230);
     }
     p.restore();

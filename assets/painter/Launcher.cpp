@@ -55,12 +55,14 @@ void paintLauncher(Outputs &out)
 
     QPainterPath disc;
     disc.addEllipse(kCentre, kRadius, kRadius);
+    // The plaque's top-left corner lies inside the disc; its right and bottom edges are the
+    // picture's own.
     QPainterPath plaque;
-    plaque.addRoundedRect(QRectF(650, 300, 140, 160), 22, 22);
-    QPainterPath frame;
-    frame.addRect(bounds);
-    plaque = plaque.intersected(frame);
-    const QPainterPath silhouette = shaped::filleted(disc.united(plaque), 14);
+    plaque.addRect(QRectF(650, 300, size.width() - 650, size.height() - 300));
+    const QPainterPath silhouette =
+        disc.united(plaque)
+            .united(shaped::circleEdgeFillet(kCentre, kRadius, QPointF(0, 300), QPointF(1, 0), QPointF(0, -1), 14))
+            .united(shaped::circleEdgeFillet(kCentre, kRadius, QPointF(650, 0), QPointF(0, 1), QPointF(-1, 0), 14));
 
     QImage art = shaped::canvas(size);
     QPainter p(&art);
@@ -69,7 +71,7 @@ void paintLauncher(Outputs &out)
 
     QPainterPath inner;
     inner.addEllipse(kCentre, 127, 127);
-    theme::drawStars(p, inner, 90, 753, {QRectF(455, 130, 150, 160), QRectF(600, 125, 90, 100)});
+    theme::drawStars(p, inner, 3, 90, 753, {QRectF(455, 130, 150, 160), QRectF(600, 125, 90, 100)});
     drawConstellation(p);
     theme::drawCrescent(p, QPointF(528, 214), 62, 200);
     theme::drawSparkle(p, QPointF(590, 262), 8, theme::goldLight);
@@ -79,7 +81,7 @@ void paintLauncher(Outputs &out)
     band.setColorAt(1, theme::nightDeep);
     QPainterPath ring;
     ring.addEllipse(kCentre, 141, 141);
-    p.fillPath(plaque.subtracted(ring), band);
+    p.fillPath(silhouette.subtracted(ring), band);
     drawDial(p);
     theme::drawRim(p, silhouette, 5);
     p.end();

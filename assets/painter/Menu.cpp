@@ -31,7 +31,7 @@ void paintMenu(Outputs &out)
 
     const QRectF itemsArea(158, 50, 280, 196);
     const QRectF titleArea(22, 12, 170, 40);
-    theme::drawStars(p, shaped::inset(silhouette, 14), 80, 515,
+    theme::drawStars(p, silhouette, 14, 80, 515,
                      {itemsArea, titleArea, QRectF(170, 246, 276, 28), QRectF(40, 100, 110, 110), QRectF(closeIcon.united(minimiseIcon)).adjusted(-8, -8, 8, 8)});
     theme::drawCrescent(p, QPointF(94, 158), 50, 200);
     theme::drawSparkle(p, QPointF(136, 118), 7, theme::goldLight);

@@ -146,7 +146,7 @@ void paintSettings(Outputs &out)
 
     const QRectF card(20, 24, 780, 116);
     const QPointF moon(706, 292);
-    theme::drawStars(p, shaped::inset(silhouette, 14), 120, 820,
+    theme::drawStars(p, silhouette, 14, 120, 820,
                      {card.adjusted(-10, -10, 10, 10), QRectF(40, 150, 300, 60), QRectF(50, 250, 560, 140),
                       QRectF(moon.x() - 80, moon.y() - 80, 160, 160)});
     theme::drawCrescent(p, moon, 66, 200);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -17,22 +18,57 @@ QImage canvas(QSize size)
     return art;
 }
 
-QPainterPath filleted(const QPainterPath &silhouette, qreal radius)
+namespace {
+
+QPainterPath triangleOutsideDisc(QPointF a, QPointF b, QPointF c, QPointF centre, qreal radius)
 {
-    QPainterPathStroker stroker;
-    stroker.setWidth(2 * radius);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    stroker.setCapStyle(Qt::RoundCap);
-    const QPainterPath grown = silhouette.united(stroker.createStroke(silhouette)).simplified();
-    return grown.subtracted(stroker.createStroke(grown)).simplified();
+    QPainterPath triangle;
+    triangle.moveTo(a);
+    triangle.lineTo(b);
+    triangle.lineTo(c);
+    triangle.closeSubpath();
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    return triangle.subtracted(disc);
 }
 
-QPainterPath inset(const QPainterPath &silhouette, qreal distance)
+}  // namespace
+
+QPainterPath cornerFillet(QPointF corner, QPointF along1, QPointF along2, qreal radius)
 {
-    QPainterPathStroker stroker;
-    stroker.setWidth(2 * distance);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return silhouette.subtracted(stroker.createStroke(silhouette)).simplified();
+    // The square reaches one pixel into both parts, so that no edge of the piece coincides
+    // with an edge of a part (coincident edges leave slivers in the union).
+    const QPointF centre = corner + (along1 + along2) * radius;
+    QPainterPath square;
+    square.moveTo(corner - along1 - along2);
+    square.lineTo(corner + along1 * radius - along2);
+    square.lineTo(centre);
+    square.lineTo(corner + along2 * radius - along1);
+    square.closeSubpath();
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    return square.subtracted(disc);
+}
+
+QPainterPath circleEdgeFillet(QPointF centre, qreal circleRadius, QPointF onEdge, QPointF along, QPointF outward,
+                              qreal radius)
+{
+    // Work in the edge's frame: s along the edge, t away from it.
+    const QPointF d = centre - onEdge;
+    const qreal s = QPointF::dotProduct(d, along);
+    const qreal t = QPointF::dotProduct(d, outward);
+    // The rounding circle touches the edge (t = radius) and the big circle from outside.
+    const qreal reach = circleRadius + radius;
+    const qreal sFillet = s + std::sqrt(reach * reach - (radius - t) * (radius - t));
+    const QPointF fillet = onEdge + along * sFillet + outward * radius;
+    const QPointF onLine = onEdge + along * sFillet;
+    const QPointF onCircle = centre + (fillet - centre) * (circleRadius / reach);
+    const QPointF crossing = onEdge + along * (s + std::sqrt(circleRadius * circleRadius - t * t));
+    // As above, the piece reaches into the parts: past the edge into the part it bounds,
+    // and back from the crossing and the touching point into the circle.
+    const QPointF towardsCentre = (centre - onCircle) / circleRadius;
+    return triangleOutsideDisc(onLine - outward * 1.5, crossing - along * 3 - outward * 1.5,
+                               onCircle + towardsCentre * 1.5, fillet, radius);
 }
 
 QImage mask(QSize size, const QPainterPath &silhouette)

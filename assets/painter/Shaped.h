@@ -12,11 +12,17 @@ namespace shaped {
 // Transparent artwork canvas of the given size.
 QImage canvas(QSize size);
 
-// Rounds the inner corners where the parts of a silhouette meet (a closing by `radius`).
-QPainterPath filleted(const QPainterPath &silhouette, qreal radius);
-
-// The silhouette shrunk by `distance` (where stars may go without touching the rim).
-QPainterPath inset(const QPainterPath &silhouette, qreal distance);
+// Pieces that round the inner corners where the parts of a silhouette meet; unite them with
+// the parts.
+//
+// Where two straight edges meet at `corner`: `along1` and `along2` are unit vectors along the
+// edges, pointing away from the corner on the side left empty.
+QPainterPath cornerFillet(QPointF corner, QPointF along1, QPointF along2, qreal radius);
+// Where the circle (`centre`, `circleRadius`) crosses a straight edge through `onEdge`:
+// `along` is a unit vector along the edge towards the crossing to be rounded, `outward` the
+// unit normal of the edge pointing to the empty side.
+QPainterPath circleEdgeFillet(QPointF centre, qreal circleRadius, QPointF onEdge, QPointF along, QPointF outward,
+                              qreal radius);
 
 // The silhouette as the window will see it: true where the pixel belongs to the figure.
 QImage mask(QSize size, const QPainterPath &silhouette);

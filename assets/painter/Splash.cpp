@@ -25,7 +25,10 @@ void paintSplash(Outputs &out)
         r.addRect(QRectF(0, 0, size.width(), size.height()));
         return r;
     }());
-    const QPainterPath silhouette = shaped::filleted(disc.united(plinth), 10);
+    QPainterPath silhouette = disc.united(plinth);
+    for (int side : {-1, 1})
+        silhouette = silhouette.united(shaped::circleEdgeFillet(centre, radius, QPointF(centre.x(), base.top()),
+                                                                QPointF(side, 0), QPointF(0, -1), 10));
 
     QImage art = shaped::canvas(size);
     QPainter p(&art);
@@ -33,7 +36,7 @@ void paintSplash(Outputs &out)
     theme::fillSky(p, QRectF(0, 0, size.width(), size.height()), QPointF(110, 80), 150);
 
     const QRectF title(0, 136, size.width(), 48);
-    theme::drawStars(p, shaped::inset(disc, 10), 70, 289, {title.adjusted(36, 0, -36, 0), QRectF(64, 28, 110, 100)});
+    theme::drawStars(p, disc, 10, 70, 289, {title.adjusted(36, 0, -36, 0), QRectF(64, 28, 110, 100)});
     theme::drawCrescent(p, QPointF(128, 76), 40, 200);
     theme::drawSparkle(p, QPointF(178, 52), 9, theme::goldLight);
     theme::drawSparkle(p, QPointF(196, 88), 5, theme::silver);

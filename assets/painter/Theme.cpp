@@ -116,7 +116,7 @@ void drawSparkle(QPainter &p, QPointF c, qreal radius, const QColor &colour)
     p.restore();
 }
 
-void drawStars(QPainter &p, const QPainterPath &area, int count, std::uint32_t seed,
+void drawStars(QPainter &p, const QPainterPath &area, qreal margin, int count, std::uint32_t seed,
                const QList<QRectF> &keepClear, qreal scale)
 {
     Random r(seed);
@@ -128,9 +128,11 @@ void drawStars(QPainter &p, const QPainterPath &area, int count, std::uint32_t s
         const QPointF c(bounds.left() + r.next() * bounds.width(), bounds.top() + r.next() * bounds.height());
         const double size = r.next();
         const double tint = r.next();
-        if (!area.contains(c))
-            continue;
-        bool clear = true;
+        bool clear = area.contains(c);
+        for (int i = 0; clear && i < 8; ++i) {
+            const double a = i * std::numbers::pi / 4;
+            clear = area.contains(c + margin * QPointF(std::cos(a), std::sin(a)));
+        }
         for (const QRectF &k : keepClear)
             clear = clear && !k.contains(c);
         if (!clear)
@@ -217,7 +219,7 @@ void drawMoonPhase(QPainter &p, QPointF c, qreal r, double phase)
     p.restore();
 }
 
-void drawWaves(QPainter &p, const QRectF &band, qreal width, int alpha)
+void drawWaves(QPainter &p, const QRectF &band, qreal width, int alpha, double periods)
 {
     struct Wave {
         double periods;
@@ -234,7 +236,7 @@ void drawWaves(QPainter &p, const QRectF &band, qreal width, int alpha)
             const double t = double(i) / steps;
             const QPointF pt(band.left() + t * band.width(),
                              band.center().y() - band.height() / 2 *
-                                 std::sin(2 * std::numbers::pi * w.periods * t + w.phase));
+                                 std::sin(2 * std::numbers::pi * w.periods * periods * t + w.phase));
             if (i == 0)
                 path.moveTo(pt);
             else

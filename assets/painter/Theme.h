@@ -50,8 +50,9 @@ private:
 
 // Night-sky gradient over `area`, brighter around `glow`.
 void fillSky(QPainter &p, const QRectF &area, QPointF glow, qreal glowRadius);
-// Stars scattered inside `area`, none within the rectangles of `keepClear`.
-void drawStars(QPainter &p, const QPainterPath &area, int count, std::uint32_t seed,
+// Stars scattered inside `area`, at least `margin` from its edge and none within the
+// rectangles of `keepClear`.
+void drawStars(QPainter &p, const QPainterPath &area, qreal margin, int count, std::uint32_t seed,
                const QList<QRectF> &keepClear = {}, qreal scale = 1.0);
 void drawSparkle(QPainter &p, QPointF centre, qreal radius, const QColor &colour);
 // A waxing crescent of radius `radius`; `tiltDegrees` turns its horns.
@@ -59,7 +60,8 @@ void drawCrescent(QPainter &p, QPointF centre, qreal radius, qreal tiltDegrees, 
 // The moon at `phase` of its cycle: 0 new, 0.5 full, towards 1 new again.
 void drawMoonPhase(QPainter &p, QPointF centre, qreal radius, double phase);
 // Three thin cycles of different periods across `band`, as on a biorhythm chart.
-void drawWaves(QPainter &p, const QRectF &band, qreal width, int alpha = 255);
+// `periods` scales how many cycles each wave runs across the band.
+void drawWaves(QPainter &p, const QRectF &band, qreal width, int alpha = 255, double periods = 1.0);
 
 QLinearGradient goldGradient(QPointF from, QPointF to, bool dim = false);
 // Layered hard-edged frame along a silhouette: dark rim, gold band, dark inner line.

@@ -217,7 +217,9 @@ void paintWorkspace(Outputs &out)
     body.addRoundedRect(QRectF(6, 6, 842, 666), 30, 30);
     QPainterPath tongue;
     tongue.addRoundedRect(QRectF(800, 62, 140, 258), 26, 26);
-    const QPainterPath silhouette = shaped::filleted(body.united(tongue), 16);
+    const QPainterPath silhouette = body.united(tongue)
+                                        .united(shaped::cornerFillet(QPointF(848, 62), QPointF(1, 0), QPointF(0, -1), 16))
+                                        .united(shaped::cornerFillet(QPointF(848, 320), QPointF(1, 0), QPointF(0, 1), 16));
 
     QImage art = shaped::canvas(size);
     QPainter p(&art);
@@ -225,7 +227,7 @@ void paintWorkspace(Outputs &out)
     theme::fillSky(p, QRectF(0, 0, size.width(), size.height()), QPointF(880, 190), 160);
 
     const QRectF page = QRectF(panels).adjusted(-3, -3, 3, 3);
-    theme::drawStars(p, shaped::inset(silhouette, 14), 260, 988, {page.adjusted(-10, -10, 10, 10), QRectF(12, 70, 54, 560)});
+    theme::drawStars(p, silhouette, 14, 260, 988, {page.adjusted(-10, -10, 10, 10), QRectF(12, 70, 54, 560)});
 
     // Phases of the moon, new to full and back, down the left margin.
     constexpr int phases = 9;

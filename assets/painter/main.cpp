@@ -2,6 +2,7 @@
 // desktop icons, writes them, then reads them back and checks what the program relies on.
 //
 //   tiravel-painter <asset folder> <hicolor icon folder>
+//   tiravel-painter --check <asset folder> <hicolor icon folder>   (checks only)
 #include "Check.h"
 #include "Layout.h"
 #include "Pictures.h"
@@ -30,18 +31,30 @@ bool write(const QImage &image, const QString &path, const char *format)
     return false;
 }
 
+int report(const QStringList &problems)
+{
+    for (const QString &problem : problems)
+        fail(problem);
+    return problems.isEmpty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
+    QStringList args = QCoreApplication::arguments();
+    const bool checkOnly = args.size() == 4 && args.at(1) == QStringLiteral("--check");
+    if (checkOnly)
+        args.removeAt(1);
     if (args.size() != 3) {
-        fail(QStringLiteral("usage: tiravel-painter <asset folder> <hicolor icon folder>"));
+        fail(QStringLiteral("usage: tiravel-painter [--check] <asset folder> <hicolor icon folder>"));
         return 2;
     }
     const QDir assets(args.at(1));
     const QDir icons(args.at(2));
+    if (checkOnly)
+        return report(check::assetFolder(assets, icons));
     if (const QString warning = theme::missingFonts(); !warning.isEmpty())
         fail(QStringLiteral("warning: ") + warning);
 
@@ -74,8 +87,5 @@ int main(int argc, char **argv)
     if (!ok)
         return 1;
 
-    const QStringList problems = check::assetFolder(assets, icons);
-    for (const QString &problem : problems)
-        fail(problem);
-    return problems.isEmpty() ? 0 : 1;
+    return report(check::assetFolder(assets, icons));
 }
