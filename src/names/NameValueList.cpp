@@ -23,6 +23,7 @@ void NameValueList::LoadList(const std::string& path) {
   const auto size = std::filesystem::file_size(path, ec);
   if (!ec && size > kMaxFileSize) throw AppError("File is too large");
   const std::string bytes = ReadWholeFile(path);
+  if (bytes.size() > kMaxFileSize) throw AppError("File is too large");  // grew, or not a regular file
   LoadFromBytes(bytes);
 }
 
@@ -50,16 +51,20 @@ void NameValueList::LoadFromBytes(std::string_view bytes) {
 void NameValueList::Append(std::u16string line) {
   const std::size_t equals = line.find(u'=');
   const std::size_t index = lines_.size();
-  if (equals != std::u16string::npos && equals > 0) {
-    auto [it, inserted] = firstByName_.try_emplace(Folded(std::u16string_view(line).substr(0, equals)), index);
-    if (!inserted) {
-      throw AppError("A key with the name of \"" + ToUtf8(std::u16string_view(line).substr(0, equals)) +
-                     "\" already exists");
-    }
-  } else if (equals == 0 && !firstWithEmptyName_) {
-    firstWithEmptyName_ = index;
+  if (equals == std::u16string::npos || equals == 0) {
+    lines_.push_back(std::move(line));
+    if (equals == 0 && !firstWithEmptyName_) firstWithEmptyName_ = index;
+    return;
   }
-  lines_.push_back(std::move(line));
+  const std::u16string_view name = std::u16string_view(line).substr(0, equals);
+  auto [it, inserted] = firstByName_.try_emplace(Folded(name), index);
+  if (!inserted) throw AppError("A key with the name of \"" + ToUtf8(name) + "\" already exists");
+  try {
+    lines_.push_back(std::move(line));
+  } catch (...) {
+    firstByName_.erase(it);  // keep the index in step with the lines
+    throw;
+  }
 }
 
 std::u16string NameValueList::LookUpValue(std::u16string_view key) const {

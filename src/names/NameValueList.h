@@ -28,8 +28,9 @@ class NameValueList {
 
   const std::vector<std::u16string>& Lines() const { return lines_; }
 
-  // Files above this size are refused before anything changes.
-  static constexpr std::size_t kMaxFileSize = 64u << 20;
+  // Files above this size are refused before anything changes. The real lists are tens of
+  // kilobytes; a file of many megabytes of line breaks would cost a string per empty line.
+  static constexpr std::size_t kMaxFileSize = 4u << 20;
 
  private:
   void Append(std::u16string line);

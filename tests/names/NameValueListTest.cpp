@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "names/NameValueList.h"
+#include "platform/AppError.h"
+#include "platform/Cp1251.h"
+
+using namespace tiravel;
+
+namespace {
+
+// Test texts are written in UTF-8 and stored in the list's file encoding.
+std::string Cp1251(std::string_view utf8) { return EncodeCp1251(FromUtf8(utf8)).value(); }
+
+std::vector<std::string> Utf8Lines(const NameValueList& list) {
+  std::vector<std::string> out;
+  for (const auto& line : list.Lines()) out.push_back(ToUtf8(line));
+  return out;
+}
+
+std::string LookUp(const NameValueList& list, std::string_view utf8Key) {
+  return ToUtf8(list.LookUpValue(FromUtf8(utf8Key)));
+}
+
+std::string LoadError(NameValueList& list, std::string_view bytes) {
+  try {
+    list.LoadFromBytes(bytes);
+  } catch (const AppError& e) {
+    return e.what();
+  }
+  return {};
+}
+
+class TempDir {
+ public:
+  TempDir()
+      : path_(std::filesystem::temp_directory_path() /
+              ("tiravel_names_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  std::string Write(const std::string& name, std::string_view bytes) const {
+    const auto file = path_ / name;
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file.string();
+  }
+  std::string PathOf(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+TEST(NameValueList, HoldsOneEmptyLineBeforeTheFirstLoad) {
+  NameValueList list;
+  EXPECT_EQ(Utf8Lines(list), std::vector<std::string>{""});
+  EXPECT_EQ(LookUp(list, ""), "");
+  EXPECT_EQ(LookUp(list, "Анна"), "");
+}
+
+TEST(NameValueList, SplitsLinesAtEveryKindOfBreak) {
+  using Lines = std::vector<std::string>;
+  struct Row {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+  };
+  const Row rows[] = {
+      {"CR LF", "a=1\r\nb=2\r\n", {"a=1", "b=2"}},
+      {"lone CR", "a=1\rb=2", {"a=1", "b=2"}},
+      {"lone LF", "a=1\nb=2\n", {"a=1", "b=2"}},
+      {"LF CR is two breaks", "a=1\n\rb=2", {"a=1", "", "b=2"}},
+      {"blank line between CR LFs", "a=1\r\n\r\nb=2", {"a=1", "", "b=2"}},
+      {"CR CR at the end", "a=1\r\r", {"a=1", ""}},
+      {"no break at the end", "a=1", {"a=1"}},
+      {"only a break", "\n", {""}},
+      {"empty file", "", {}},
+      {"NUL ends the text", std::string("a=1\nb=x\0y\nc=3\n", 14), {"a=1", "b=x"}},
+      {"NUL first", std::string("\0a=1", 4), {}},
+      {"kept verbatim", Cp1251("x=1=2\nтекст без знака\n=начало\n  a = b  \n\t"),
+       {"x=1=2", "текст без знака", "=начало", "  a = b  ", "\t"}},
+  };
+  for (const Row& row : rows) {
+    NameValueList list;
+    list.LoadFromBytes(row.bytes);
+    EXPECT_EQ(Utf8Lines(list), row.lines) << row.name;
+  }
+}
+
+TEST(NameValueList, ARepeatedNameStopsLoadingAndKeepsTheLinesBefore) {
+  struct Row {
+    const char* text;
+    const char* repeated;
+    std::vector<std::string> kept;
+  };
+  const Row rows[] = {
+      {"Анна=1\nБорис=2\nАННА=3\nВера=4", "АННА", {"Анна=1", "Борис=2"}},
+      {"Alex=1\r\naLeX=2", "aLeX", {"Alex=1"}},
+      {"Ёлка=1\nёЛКА=2", "ёЛКА", {"Ёлка=1"}},
+      {"ёж=1\n\nЁЖ=2", "ЁЖ", {"ёж=1", ""}},
+      {" а =1\n А =2", " А ", {" а =1"}},
+  };
+  for (const Row& row : rows) {
+    NameValueList list;
+    EXPECT_EQ(LoadError(list, Cp1251(row.text)),
+              std::string("A key with the name of \"") + row.repeated + "\" already exists")
+        << row.text;
+    EXPECT_EQ(Utf8Lines(list), row.kept) << row.text;
+  }
+  NameValueList list;
+  LoadError(list, Cp1251("Анна=благодать\nАННА=x\nВера=вера"));
+  EXPECT_EQ(LookUp(list, "анна"), "благодать");  // the lines before the error stay usable
+  EXPECT_EQ(LookUp(list, "Вера"), "");
+}
+
+TEST(NameValueList, OnlyEqualNonEmptyNamesClash) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"abc\nabc\n\n\n=x\n=x", ""},  // no name: no uniqueness test
+      {"Анна =1\nАнна=2", ""},          // the blank belongs to the name
+      {"Е=1\nЁ=2", ""},                 // Е and Ё are different letters
+      {"a=1\na1=2\nA==", "A key with the name of \"A\" already exists"},
+  };
+  for (auto [text, error] : rows) {
+    NameValueList list;
+    EXPECT_EQ(LoadError(list, Cp1251(text)), error) << text;
+  }
+}
+
+TEST(NameValueList, LookUpComparesWholeNamesIgnoringCase) {
+  NameValueList list;
+  list.LoadFromBytes(Cp1251(
+      "Анна=благодать\nAlex=защитник\nЯна=a=b\nбез знака\n=пустое имя\n=второе\nПробел =с пробелом\n"
+      "Ёлка=ель\nПусто="));
+  const std::pair<const char*, const char*> rows[] = {
+      {"Анна", "благодать"}, {"анна", "благодать"}, {"АННА", "благодать"},
+      {"Анна ", ""},         {" Анна", ""},         {"Ан", ""},
+      {"alex", "защитник"},  {"ALEX", "защитник"},  {"Яна", "a=b"},
+      {"Яна=a", ""},         {"", "пустое имя"},    {"без знака", ""},
+      {"Пробел ", "с пробелом"}, {"Пробел", ""},    {"ёлка", "ель"},
+      {"ЁЛКА", "ель"},       {"Елка", ""},          {"Пусто", ""},
+      {"Нет такого", ""},
+  };
+  for (auto [key, value] : rows) EXPECT_EQ(LookUp(list, key), value) << "key \"" << key << '"';
+}
+
+TEST(NameValueList, EmptyKeyFindsNothingWithoutALineBeginningWithEquals) {
+  NameValueList list;
+  list.LoadFromBytes("\n\nno equals\na=1\n");
+  EXPECT_EQ(LookUp(list, ""), "");
+}
+
+TEST(NameValueList, ReloadingForgetsThePreviousLines) {
+  NameValueList list;
+  list.LoadFromBytes(Cp1251("Анна=1\n=пусто\n"));
+  list.LoadFromBytes(Cp1251("1_1=прогноз\n"));
+  EXPECT_EQ(LookUp(list, "Анна"), "");
+  EXPECT_EQ(LookUp(list, ""), "");
+  EXPECT_EQ(LookUp(list, "1_1"), "прогноз");
+  list.LoadFromBytes(Cp1251("анна=2\n"));  // no stale name left to clash with
+  EXPECT_EQ(LookUp(list, "АННА"), "2");
+}
+
+TEST(NameValueList, EveryOfTenThousandNamesIsFound) {
+  std::string bytes;
+  for (int i = 0; i < 10000; ++i) bytes += "Name" + std::to_string(i) + "=v" + std::to_string(i) + "\r\n";
+  NameValueList list;
+  list.LoadFromBytes(bytes);
+  ASSERT_EQ(list.Lines().size(), 10000u);
+  for (int i = 0; i < 10000; i += 7) EXPECT_EQ(LookUp(list, "NAME" + std::to_string(i)), "v" + std::to_string(i));
+}
+
+TEST(NameValueList, LoadListReadsTheFile) {
+  TempDir dir;
+  NameValueList list;
+  list.LoadList(dir.Write("имя.txt", Cp1251("Анна=благодать\r\nБорис=борец\r\n")));
+  EXPECT_EQ(Utf8Lines(list), (std::vector<std::string>{"Анна=благодать", "Борис=борец"}));
+}
+
+TEST(NameValueList, FileThatCannotBeLoadedKeepsThePreviousLines) {
+  TempDir dir;
+  const std::string huge = dir.PathOf("huge.txt");
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, NameValueList::kMaxFileSize + 1);  // sparse: costs no disk
+  const std::pair<std::string, std::string> rows[] = {
+      {dir.PathOf("missing.txt"), "Cannot open file \""},
+      {dir.PathOf(""), "Cannot open file \""},  // a folder
+      {huge, "File is too large"},
+  };
+  for (const auto& [path, message] : rows) {
+    NameValueList list;
+    list.LoadFromBytes(Cp1251("Анна=благодать\n"));
+    try {
+      list.LoadList(path);
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const AppError& e) {
+      EXPECT_TRUE(std::string_view(e.what()).starts_with(message)) << e.what();
+    }
+    EXPECT_EQ(LookUp(list, "анна"), "благодать") << path;
+    EXPECT_EQ(list.Lines().size(), 1u) << path;
+  }
+}
