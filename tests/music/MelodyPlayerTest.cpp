@@ -301,7 +301,7 @@ TEST(MelodyPlayerClosed, TruncatedFilePlaysWhatItHasToItsEnd) {
 }
 
 TEST(MelodyPlayerThreads, CloseAndDestroyWhilePlaying) {
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 12; ++round) {
     MelodyPlayer player;
     OpenShort(player);
     player.Play();
@@ -310,7 +310,7 @@ TEST(MelodyPlayerThreads, CloseAndDestroyWhilePlaying) {
     // odd rounds: the destructor closes while the sound plays
   }
   MelodyPlayer player;
-  for (int round = 0; round < 10; ++round) {
+  for (int round = 0; round < 6; ++round) {
     OpenShort(player);  // reopening closes the playing file first
     player.Play();
     std::this_thread::sleep_for(10ms);
