@@ -1,0 +1,86 @@
+// Cost of the name dictionary and the RTF reader: loading 10,000 names, one look-up per
+// keystroke (found and not found, against a small and a large list), reading a long RTF text.
+// Prints figures; never fails.
+//   bench_names
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "names/NameValueList.h"
+#include "names/RtfReader.h"
+#include "platform/Cp1251.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Distinct Cyrillic names in Windows-1251: letters of the index in base 32 after "Имя".
+std::vector<std::string> Names(int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    std::string name = "\xC8\xEC\xFF";  // Имя
+    for (int n = i; n > 0 || name.size() == 3; n /= 32) name += static_cast<char>(0xE0 + n % 32);
+    names.push_back(name);
+  }
+  return names;
+}
+
+std::string Dictionary(const std::vector<std::string>& names) {
+  std::string bytes;
+  for (const std::string& name : names) {
+    bytes += name + "=\xE7\xED\xE0\xF7\xE5\xED\xE8\xE5 \xE8\xEC\xE5\xED\xE8 " + name + "\r\n";  // значение имени
+  }
+  return bytes;
+}
+
+template <typename F>
+double NanosecondsPerCall(int calls, F&& f) {
+  const auto start = Clock::now();
+  for (int i = 0; i < calls; ++i) f(i);
+  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / calls;
+}
+
+void LookUps(const char* label, int size) {
+  const std::vector<std::string> names = Names(size);
+  tiravel::NameValueList list;
+  list.LoadFromBytes(Dictionary(names));
+  std::vector<std::u16string> hits;
+  std::vector<std::u16string> misses;
+  for (int i = 0; i < 1000; ++i) {
+    hits.push_back(tiravel::DecodeCp1251(names[static_cast<std::size_t>(i * 7919 % size)]));
+    misses.push_back(hits.back() + u"ъ");
+  }
+  std::size_t found = 0;
+  const double hit = NanosecondsPerCall(1'000'000, [&](int i) { found += list.LookUpValue(hits[i % 1000]).size(); });
+  const double miss = NanosecondsPerCall(1'000'000, [&](int i) { found += list.LookUpValue(misses[i % 1000]).size(); });
+  std::printf("%-28s hit %7.1f ns   miss %7.1f ns   (checksum %zu)\n", label, hit, miss, found);
+}
+
+std::string LongRtf(int paragraphs) {
+  std::string rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\froman\\fcharset204 Georgia;}}"
+                    "{\\colortbl;\\red128\\green128\\blue0;}\\uc1\n";
+  for (int i = 0; i < paragraphs; ++i) {
+    rtf += "\\pard\\qj\\f0\\fs24 \\'c8\\'ec\\'ff {\\b \\'c0\\'ed\\'ed\\'e0} \\u1073?\\u1083?\\'e0\\'e3\\'ee"
+           "\\'e4\\'e0\\'f2\\'fc, {\\i\\cf1 \\'ec\\'e8\\'eb\\'ee\\'f1\\'f2\\'fc} \\emdash  text of the paragraph.\\par\n";
+  }
+  return rtf + "}";
+}
+
+}  // namespace
+
+int main() {
+  const std::string bytes = Dictionary(Names(10000));
+  tiravel::NameValueList list;
+  const int loads = 50;
+  const double load = NanosecondsPerCall(loads, [&](int) { list.LoadFromBytes(bytes); });
+  std::printf("LoadFromBytes, 10,000 names (%zu bytes): %.2f ms per load, %.0f ns per line\n", bytes.size(),
+              load / 1e6, load / 10000);
+  LookUps("LookUpValue, 100 names", 100);
+  LookUps("LookUpValue, 10,000 names", 10000);
+  const std::string rtf = LongRtf(2000);
+  const double parse = NanosecondsPerCall(20, [&](int) { (void)tiravel::ParseRtf(rtf); });
+  std::printf("ParseRtf, %zu bytes: %.2f ms per document, %.1f MB/s\n", rtf.size(), parse / 1e6,
+              rtf.size() / (parse / 1e9) / 1e6);
+  return 0;
+}
