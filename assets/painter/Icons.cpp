@@ -141,7 +141,7 @@ QImage appIcon(int size)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 256.0, size / 256.0);
-    const bool small = size <= 32;
+    const bool small = size <= 48;
     const QPointF c(128, 128);
 
     p.setPen(Qt::NoPen);

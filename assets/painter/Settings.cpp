@@ -6,7 +6,6 @@
 #include "Theme.h"
 
 #include <QPainter>
-#include <QTransform>
 
 #include <cmath>
 #include <numbers>

@@ -3,7 +3,6 @@
 #include "Theme.h"
 
 #include <QPainter>
-#include <QPainterPathStroker>
 
 #include <cmath>
 #include <cstdlib>

@@ -4,9 +4,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPathStroker>
 #include <QRadialGradient>
-#include <QTransform>
 
 #include <cmath>
 #include <numbers>

@@ -19,7 +19,7 @@ namespace theme {
 // Cut-away colour of every shaped picture; nothing inside a figure comes near it.
 inline const QColor key{255, 0, 255};
 // Flat light colour behind the program's labels, edits and panels.
-inline const QColor skin{248, 243, 228};
+inline const QColor skin{250, 246, 234};
 
 inline const QColor nightDeep{7, 11, 34};
 inline const QColor night{14, 23, 62};
