@@ -1,4 +1,5 @@
 // Form3, name page: short meaning, age, and the full text about the name.
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "names/NameValueList.h"
@@ -101,6 +102,7 @@ void TForm3::Image9Click() {
   } else {
     throw AppError("Failed to Load Stream");
   }
+  RichEdit1->moveCursor(QTextCursor::Start);  // the text opens at its beginning
   for (int i = 1; i <= 4 * kFullTextHeight; ++i) RichEdit1->SetHeight(i / 4);
 }
 

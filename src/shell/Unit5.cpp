@@ -9,6 +9,9 @@
 #include "shell/Forms.h"
 #include "shell/SplashFade.h"
 
+// The about texts are compiled into the UI library, a static library: register them explicitly.
+static void InitAboutResources() { Q_INIT_RESOURCE(about); }
+
 namespace tiravel {
 namespace {
 
@@ -33,6 +36,7 @@ TLabel* AboutLabel(QWidget* parent, const QString& caption, int left, int top, i
 }  // namespace
 
 TForm5::TForm5() {
+  InitAboutResources();
   setWindowTitle(QStringLiteral("Form5"));
   setFont(LayoutFont(kSansFamily, 11));
   move(329, 156);

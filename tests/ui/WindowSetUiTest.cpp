@@ -31,6 +31,10 @@ TEST(WindowSet, StartsWithoutBoxesAndShapesEveryWindow) {
   EXPECT_TRUE(Form3->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_FALSE(Form6->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(Form5->Label1->Caption(), QStringLiteral("TIRAVEL  1.01"));
+  // Credits and greeting: several lines separated by CR, the greeting starting near the panel's bottom.
+  EXPECT_GE(Form5->Label2->Caption().count(QLatin1Char('\r')), 2);
+  EXPECT_GE(Form5->Label3->Caption().count(QLatin1Char('\r')), 2);
+  EXPECT_EQ(Form5->Label3->y(), 268);
   EXPECT_EQ(Form6->Label1->Caption(), QStringLiteral("Изменить\rмузыку"));
   EXPECT_TRUE(Form3->MediaPlayer1().IsOpen());
 }

@@ -1,7 +1,9 @@
 // The workspace's pages driven through their controls: twins, day count, chart, name page.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 #include "biorhythm/BiorhythmChart.h"
 #include "names/NameValueList.h"
@@ -125,7 +127,10 @@ TEST(Workspace, FullTextOfAName) {
   Form3->Image9Click();
   EXPECT_TRUE(set.dialogs.messages.isEmpty());
   EXPECT_EQ(Form3->RichEdit1->Height(), 321);
-  EXPECT_TRUE(Form3->RichEdit1->toPlainText().contains(QStringLiteral("Анна")));
+  EXPECT_EQ(Form3->RichEdit1->document()->firstBlock().text(), QStringLiteral("Анна"));  // the heading
+  EXPECT_TRUE(Form3->RichEdit1->document()->firstBlock().charFormat().fontWeight() >= QFont::Bold ||
+              Form3->RichEdit1->document()->firstBlock().begin().fragment().charFormat().fontWeight() >= QFont::Bold);
+  EXPECT_EQ(Form3->RichEdit1->verticalScrollBar()->value(), 0);
   Type(Form3->Edit8, QStringLiteral("х"));
   EXPECT_EQ(Form3->RichEdit1->Height(), 0);
   EXPECT_TRUE(Form3->RichEdit1->toPlainText().isEmpty());
