@@ -155,6 +155,8 @@ void TForm3::BuildPage1() {
     *b.box = box;
   }
   Chart1 = Place(new BiorhythmChart(page), 4, 48, 645, 250);
+  Chart1->setFocusPolicy(Qt::StrongFocus);  // Enter in the date and span fields moves the focus here
+  Chart1->setAccessibleName(QStringLiteral("График биоритмов"));
   PaintBox1 = Place(new TPaintBox(Chart1), 1, 1, 643, 248);
   ProgressBar1 = ClockBar(page, 701, 23, QStringLiteral("Часы"));
   ProgressBar2 = ClockBar(page, 677, 59, QStringLiteral("Минуты"));

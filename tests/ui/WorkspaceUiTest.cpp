@@ -1,6 +1,7 @@
 // The workspace's pages driven through their controls: twins, day count, chart, name page.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -182,4 +183,26 @@ TEST(Workspace, MissingTabPictureKeepsThePageOnPageThree) {
   set.assets.Remove(QStringLiteral("закладка_2_1.bmp"));
   RunHandler([] { Form3->Image6Click(); });
   EXPECT_TRUE(Form3->Panel2->isVisibleTo(Form3));
+}
+
+TEST(Workspace, EnterWalksTheFields) {
+  WindowSet set;
+  Form3->show();
+  Form3->activateWindow();
+  QApplication::setActiveWindow(Form3);
+  Form3->Image6Click();
+  Form3->Edit2->setFocus();
+  const QList<QWidget*> walk = {Form3->Edit1, Form3->Edit3, Form3->DateTimePicker3, Form3->Edit2};
+  for (QWidget* next : walk) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
+  }
+  Form3->Image5Click();
+  for (QWidget* field : std::initializer_list<QWidget*>{Form3->DateTimePicker1, Form3->DateTimePicker2, Form3->SpinEdit1}) {
+    field->setFocus();
+    const int span = Form3->SpinEdit1->value();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Form3->Chart1);
+    EXPECT_EQ(Form3->SpinEdit1->value(), span);
+  }
 }
