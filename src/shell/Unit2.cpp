@@ -62,7 +62,8 @@ void GrowFromCentre(QWidget* window, const QRegion& shape) {
 
 TForm2::TForm2() {
   setWindowTitle(QStringLiteral("Тиравель"));
-  setWindowFlag(Qt::FramelessWindowHint, true);
+  // The menu belongs to the launcher: no task-bar entry of its own.
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   move(539, 76);
   resize(515, 294);
   Image1 = new TImage(this);
