@@ -1,6 +1,7 @@
 // A reader of the RTF that word processors write: groups, font and colour tables, character and
-// paragraph formatting, \'hh in the document's code page, \uN with \ucN, and skipped destinations.
-// Malformed input never throws, hangs or runs out of stack.
+// paragraph formatting, \'hh in the font's or the document's code page, \uN with \ucN, and skipped
+// destinations. Malformed input never throws, hangs or runs out of stack; text after the document's
+// closing brace is not read.
 #pragma once
 
 #include <cstdint>
