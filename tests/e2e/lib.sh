@@ -1,0 +1,395 @@
+# Helpers of the end-to-end scripts, sourced by each of them: a private X server, the program
+# started with a private runtime folder, windows found by title and place, clicks, and the
+# clean-up of everything a script started.
+#
+# Screen points of the program's windows as they stand after start-up (the launcher not dragged).
+
+E2E_TITLE=$'Тиравель'        # splash, launcher, menu and workspace
+E2E_ERROR_TITLE='tiravel'    # error boxes and messages carry the application title
+E2E_SPLASH_AT='405 125 * *'
+E2E_LAUNCHER_AT='-380 -50 753 425'
+E2E_MENU_AT='308 306 515 294'
+E2E_WORKSPACE_AT='150 100 988 674'
+E2E_ABOUT_AT='10 100 * *'
+E2E_SETTINGS_AT='222 189 * *'
+
+# Centres of the clickable pictures.
+E2E_LAUNCHER_BUTTON='340 330'                        # (308, 286), 65 x 89
+E2E_MENU_COMPAT="$((308 + 168 + 128)) $((306 + 56 + 12))"
+E2E_MENU_NAME="$((308 + 200 + 100)) $((306 + 86 + 16))"
+E2E_MENU_BIO="$((308 + 219 + 88)) $((306 + 120 + 12))"
+E2E_MENU_ABOUT="$((308 + 208 + 100)) $((306 + 152 + 16))"
+E2E_MENU_SETTINGS="$((308 + 224 + 88)) $((306 + 184 + 16))"
+E2E_MENU_EXIT="$((308 + 256 + 52)) $((306 + 216 + 12))"
+# Workspace controls: the panel of every page stands at (69, 51) in the window.
+e2e_panel_point() { echo "$((150 + 69 + $1)) $((100 + 51 + $2))"; }
+E2E_WS_CLOSE=$(e2e_panel_point $((696 + 16)) $((8 + 16)))
+E2E_WS_FIRST_NAME=$(e2e_panel_point $((14 + 100)) $((112 + 16)))    # Edit1 on the name page
+E2E_WS_FULL_TEXT=$(e2e_panel_point $((86 + 16)) $((144 + 16)))      # Image9 on the name page
+E2E_WS_TAB1="$((150 + 835 + 32)) $((100 + 84 + 32))"
+E2E_WS_TAB2="$((150 + 834 + 36)) $((100 + 156 + 31))"
+E2E_WS_TAB3="$((150 + 834 + 40)) $((100 + 224 + 36))"
+E2E_ABOUT_CLOSE="$((10 + 488 + 16)) $((100 + 208 + 16))"
+E2E_SETTINGS_CLOSE="$((222 + 736 + 16)) $((189 + 48 + 16))"
+
+E2E_PIDS=()
+E2E_FAILURES=0
+
+e2e_log() { printf '[%s] %s\n' "$(date +%T)" "$*"; }
+
+# A failed check is reported and counted; the script goes on and fails at the end.
+e2e_fail() {
+  E2E_FAILURES=$((E2E_FAILURES + 1))
+  printf '[%s] FAIL: %s\n' "$(date +%T)" "$*"
+}
+
+e2e_check() {  # description, command...
+  local what=$1
+  shift
+  if "$@" >/dev/null; then e2e_log "ok: $what"; else e2e_fail "$what"; fi
+}
+
+# Exit 77 (skipped) when a tool is missing.
+e2e_require() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+}
+
+# Runs the calling script again inside an X server of its own; returns only inside it.
+# Also makes the private work folder, runtime folder and environment of the program.
+e2e_setup() {
+  e2e_require xvfb-run xauth Xvfb xdotool xwininfo
+  if [ -z "${E2E_IN_XVFB:-}" ]; then
+    export E2E_IN_XVFB=1
+    # A random first display number keeps parallel runs of other suites from racing for :99.
+    exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  fi
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tiravel-e2e.XXXXXX")
+  mkdir -m 700 "$E2E_TMP/runtime"
+  export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+  export SDL_AUDIODRIVER=dummy
+  export LC_ALL=C.UTF-8
+  unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
+  trap e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+}
+
+# Ends every process this script started (by its id), then removes the work folder.
+e2e_cleanup() {
+  local pid i
+  for pid in "${E2E_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null; done
+  for pid in "${E2E_PIDS[@]}"; do
+    for i in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  if [ -n "${E2E_KEEP:-}" ]; then echo "work folder kept: $E2E_TMP"; else rm -rf "$E2E_TMP"; fi
+}
+
+# Starts a command in the background with its output in $E2E_TMP/program.log; E2E_PID is its id.
+e2e_start() {
+  "$@" >>"$E2E_TMP/program.log" 2>&1 &
+  E2E_PID=$!
+  E2E_PIDS+=("$E2E_PID")
+}
+
+e2e_alive() { kill -0 "${1:-$E2E_PID}" 2>/dev/null; }
+
+# Stops a started process by its id (TERM, then KILL) and reaps it.
+e2e_stop() {
+  local pid=${1:-$E2E_PID} i
+  kill -TERM "$pid" 2>/dev/null
+  for i in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+# Waits (up to $2 seconds) for a started process to end and sets E2E_EXIT_CODE; returns 1 when it
+# runs on. Not to be called in a subshell: only this shell can collect its child's exit code.
+e2e_wait_exit() {
+  local pid=$1 deadline=$((SECONDS + ${2:-20}))
+  while kill -0 "$pid" 2>/dev/null; do
+    ((SECONDS >= deadline)) && return 1
+    sleep 0.1
+  done
+  wait "$pid"
+  E2E_EXIT_CODE=$?
+}
+
+# Mapped windows whose title is exactly $1; with $2, only those of that process.
+e2e_windows() {
+  if [ -n "${2:-}" ]; then
+    xdotool search --all --onlyvisible --pid "$2" --name "^$1\$" 2>/dev/null
+  else
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null
+  fi
+  return 0
+}
+
+# "x y width height" of a window on the screen.
+e2e_geometry() {
+  local out X Y WIDTH HEIGHT
+  out=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
+  X=$(sed -n 's/^X=//p' <<<"$out")
+  Y=$(sed -n 's/^Y=//p' <<<"$out")
+  WIDTH=$(sed -n 's/^WIDTH=//p' <<<"$out")
+  HEIGHT=$(sed -n 's/^HEIGHT=//p' <<<"$out")
+  [ -n "$X" ] && echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Whether "x y w h" matches a pattern of four numbers or "*".
+e2e_geometry_matches() {
+  local -a have want
+  read -r -a have <<<"$1"
+  read -r -a want <<<"$2"
+  local i
+  for i in 0 1 2 3; do
+    [ "${want[$i]}" = '*' ] || [ "${want[$i]}" = "${have[$i]}" ] || return 1
+  done
+}
+
+# Prints the id of a mapped window with title $1 whose geometry matches $2 ("*" for anything),
+# of the process $3 when given.
+e2e_find() {
+  local id geometry
+  for id in $(e2e_windows "$1" "${3:-}"); do
+    geometry=$(e2e_geometry "$id") || continue
+    if e2e_geometry_matches "$geometry" "${2:-* * * *}"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Waits up to $3 seconds (default 20) for such a window (of the process $4 when given); prints its id.
+e2e_wait_window() {
+  local deadline=$((SECONDS + ${3:-20}))
+  while :; do
+    e2e_find "$1" "$2" "${4:-}" && return 0
+    ((SECONDS >= deadline)) && return 1
+    sleep 0.1
+  done
+}
+
+# Waits up to $3 seconds (default 20) until no such window is mapped.
+e2e_wait_no_window() {
+  local deadline=$((SECONDS + ${3:-20}))
+  while e2e_find "$1" "$2" >/dev/null; do
+    ((SECONDS >= deadline)) && return 1
+    sleep 0.1
+  done
+}
+
+# The bounding box of a window's shape, "x y w h" in the window (the whole window when unshaped).
+e2e_shape_extents() {
+  xwininfo -id "$1" -shape 2>/dev/null |
+    sed -n 's/^ *Window shape extents: *\([0-9]*\)x\([0-9]*\)+\(-\{0,1\}[0-9]*\)+\(-\{0,1\}[0-9]*\).*/\3 \4 \1 \2/p'
+}
+
+# A window is shaped when its shape's bounding box is smaller than the window itself.
+e2e_is_shaped() {
+  local -a shape geometry
+  read -r -a shape <<<"$(e2e_shape_extents "$1")"
+  read -r -a geometry <<<"$(e2e_geometry "$1")"
+  [ ${#shape[@]} -eq 4 ] && [ ${#geometry[@]} -eq 4 ] || return 1
+  ((shape[2] * shape[3] < geometry[2] * geometry[3]))
+}
+
+# Waits until the shape of a window stops changing (the menu grows from its centre when it opens).
+e2e_wait_shape_settled() {
+  local previous='' current deadline=$((SECONDS + ${2:-10}))
+  while ((SECONDS < deadline)); do
+    current=$(e2e_shape_extents "$1")
+    [ -n "$current" ] && [ "$current" = "$previous" ] && return 0
+    previous=$current
+    sleep 0.3
+  done
+  return 1
+}
+
+e2e_click() {  # "x y"
+  local -a at
+  read -r -a at <<<"$1"
+  xdotool mousemove --sync "${at[0]}" "${at[1]}" click 1
+}
+
+# Gives a window the keyboard focus (there is no window manager to do it) and presses keys.
+e2e_key_to() {
+  local window=$1
+  shift
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key "$@"
+}
+
+# Dismisses boxes titled $1 with Enter, one after the other, for as long as a new one turns up
+# within $2 seconds (default 3); at most $3 of them (default 20). Prints how many there were.
+e2e_dismiss_boxes() {
+  local title=$1 settle=${2:-3} limit=${3:-20} count=0 box deadline
+  while ((count < limit)); do
+    deadline=$((SECONDS + settle))
+    box=''
+    while ((SECONDS <= deadline)); do
+      box=$(e2e_find "$title") && break
+      box=''
+      sleep 0.1
+    done
+    [ -n "$box" ] || break
+    e2e_key_to "$box" Return
+    count=$((count + 1))
+    e2e_wait_no_window_id "$box" 10
+  done
+  echo "$count"
+}
+
+# Waits until the window with this id is no longer mapped (or has gone).
+e2e_wait_no_window_id() {
+  local deadline=$((SECONDS + ${2:-10}))
+  while xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+    ((SECONDS >= deadline)) && return 1
+    sleep 0.1
+  done
+}
+
+# Saves a picture of a screen area "x y w h" (PNG, ImageMagick's import).
+e2e_snap() {
+  local -a area
+  read -r -a area <<<"$2"
+  import -window root -crop "${area[2]}x${area[3]}+${area[0]}+${area[1]}" +repage "$1"
+}
+
+# Number of differing pixels between two pictures of the same size.
+e2e_pixels_differ() {
+  compare -metric AE "$1" "$2" null: 2>&1 | sed 's/[^0-9].*//'
+}
+
+# The walk from the splash to the workspace and back used by several scripts: waits for the
+# splash, then the launcher; opens the menu. Leaves E2E_LAUNCHER and E2E_MENU set.
+e2e_wait_started() {
+  local splash
+  if splash=$(e2e_wait_window "$E2E_TITLE" "$E2E_SPLASH_AT" 30); then
+    E2E_SPLASH=$splash
+  else
+    E2E_SPLASH=''
+    return 1
+  fi
+  E2E_LAUNCHER=$(e2e_wait_window "$E2E_TITLE" "$E2E_LAUNCHER_AT" 20) || return 1
+  e2e_wait_no_window "$E2E_TITLE" "$E2E_SPLASH_AT" 20
+}
+
+e2e_open_menu() {
+  e2e_click "$E2E_LAUNCHER_BUTTON"
+  E2E_MENU=$(e2e_wait_window "$E2E_TITLE" "$E2E_MENU_AT" 10) || return 1
+  e2e_wait_shape_settled "$E2E_MENU"
+}
+
+# Ends the script with the number of failed checks.
+e2e_finish() {
+  if ((E2E_FAILURES)); then
+    echo "---- program output ----"
+    cat "$E2E_TMP/program.log" 2>/dev/null
+    echo "$E2E_FAILURES check(s) failed"
+    exit 1
+  fi
+  echo "all checks passed"
+  exit 0
+}
+
+# Clicks a menu item (the menu must be open) and waits for the window it opens; prints its id.
+e2e_menu_opens() {  # item point, title, geometry
+  e2e_click "$1"
+  e2e_wait_window "$2" "$3" 15
+}
+
+# Closes a window by its close picture; the launcher must come back in its place.
+e2e_close_back_to_launcher() {  # close point, window id
+  e2e_click "$1"
+  e2e_wait_no_window_id "$2" 10 && e2e_wait_window "$E2E_TITLE" "$E2E_LAUNCHER_AT" 10 >/dev/null
+}
+
+# The user's walk through every window, checking each on the way; ends with Exit and OK.
+# $1: the id of the started process (the program itself, or a tracer that runs it).
+e2e_walk() {
+  local pid=$1 workspace about settings box before after meaning_before meaning_after
+  e2e_check "the splash shows at (405, 125), then the launcher at (-380, -50), 753 x 425" e2e_wait_started
+  [ -n "$E2E_SPLASH" ] || return 1
+  [ -n "${E2E_LAUNCHER:-}" ] || return 1
+  e2e_check "the launcher is shaped by its picture" e2e_is_shaped "$E2E_LAUNCHER"
+
+  e2e_check "its button opens the menu at (308, 306), 515 x 294" e2e_open_menu
+  e2e_check "the menu is shaped" e2e_is_shaped "$E2E_MENU"
+
+  if workspace=$(e2e_menu_opens "$E2E_MENU_BIO" "$E2E_TITLE" "$E2E_WORKSPACE_AT"); then
+    e2e_log "ok: the biorhythm item opens the workspace at (150, 100), 988 x 674"
+    e2e_check "the launcher is hidden meanwhile" e2e_wait_no_window "$E2E_TITLE" "$E2E_LAUNCHER_AT" 5
+    e2e_check "the menu is hidden meanwhile" e2e_wait_no_window "$E2E_TITLE" "$E2E_MENU_AT" 5
+    e2e_check "the workspace is shaped" e2e_is_shaped "$workspace"
+    e2e_check "the workspace's close picture hides it and brings the launcher back" \
+      e2e_close_back_to_launcher "$E2E_WS_CLOSE" "$workspace"
+  else
+    e2e_fail "the biorhythm item opens the workspace at (150, 100), 988 x 674"
+  fi
+
+  e2e_check "the menu opens again" e2e_open_menu
+  if workspace=$(e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT"); then
+    e2e_log "ok: the name item opens the workspace"
+    e2e_click "$E2E_WS_FIRST_NAME"
+    before=$E2E_TMP/first-name-before.png
+    after=$E2E_TMP/first-name-after.png
+    meaning_before=$E2E_TMP/meaning-before.png
+    meaning_after=$E2E_TMP/meaning-after.png
+    e2e_snap "$before" "$(e2e_panel_point 14 112) 200 32"
+    e2e_snap "$meaning_before" "$(e2e_panel_point 220 112) 500 24"
+    xdotool type --delay 60 'Анна'
+    sleep 0.5
+    e2e_snap "$after" "$(e2e_panel_point 14 112) 200 32"
+    e2e_snap "$meaning_after" "$(e2e_panel_point 220 112) 500 24"
+    e2e_check "a first name typed with the keyboard shows in the field" \
+      test "$(e2e_pixels_differ "$before" "$after")" -gt 50
+    e2e_check "its short meaning shows beside it" \
+      test "$(e2e_pixels_differ "$meaning_before" "$meaning_after")" -gt 50
+    e2e_check "the program runs on after the typing" e2e_alive "$pid"
+    e2e_click "$E2E_WS_TAB3"
+    e2e_click "$E2E_WS_TAB1"
+    e2e_check "the tabs switch pages without trouble" e2e_alive "$pid"
+    e2e_check "the close picture brings the launcher back" \
+      e2e_close_back_to_launcher "$E2E_WS_CLOSE" "$workspace"
+  else
+    e2e_fail "the name item opens the workspace"
+  fi
+
+  e2e_check "the menu opens again" e2e_open_menu
+  if about=$(e2e_menu_opens "$E2E_MENU_ABOUT" Form5 "$E2E_ABOUT_AT"); then
+    e2e_log "ok: the about item opens the about window at (10, 100)"
+    e2e_check "the about window is shaped" e2e_is_shaped "$about"
+    e2e_check "its close picture brings the launcher back" e2e_close_back_to_launcher "$E2E_ABOUT_CLOSE" "$about"
+  else
+    e2e_fail "the about item opens the about window at (10, 100)"
+  fi
+
+  e2e_check "the menu opens again" e2e_open_menu
+  if settings=$(e2e_menu_opens "$E2E_MENU_SETTINGS" Form6 "$E2E_SETTINGS_AT"); then
+    e2e_log "ok: the settings item opens the settings window at (222, 189)"
+    e2e_check "the settings window is shaped" e2e_is_shaped "$settings"
+    e2e_check "its close picture brings the launcher back" \
+      e2e_close_back_to_launcher "$E2E_SETTINGS_CLOSE" "$settings"
+  else
+    e2e_fail "the settings item opens the settings window at (222, 189)"
+  fi
+
+  e2e_check "the menu opens again" e2e_open_menu
+  if box=$(e2e_menu_opens "$E2E_MENU_EXIT" Warning '* * * *'); then
+    e2e_log "ok: the exit item asks the exit question"
+    e2e_key_to "$box" Return
+    if e2e_wait_exit "$pid" 20; then
+      e2e_check "OK ends the program with exit code 0 (got $E2E_EXIT_CODE)" test "$E2E_EXIT_CODE" = 0
+    else
+      e2e_fail "OK ends the program (it still runs)"
+    fi
+  else
+    e2e_fail "the exit item asks the exit question"
+  fi
+}
