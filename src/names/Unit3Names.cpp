@@ -23,6 +23,8 @@ namespace tiravel {
 namespace {
 
 constexpr int kFullTextHeight = 321;
+// A text about one name is a few kilobytes; anything past this is no text the view should take.
+constexpr std::uintmax_t kMaxTextSize = 4u << 20;
 
 // The per-name file's bytes, or nothing when it cannot be opened for reading.
 std::optional<std::string> ReadPerNameFile(const std::u16string& firstName) {
@@ -32,6 +34,8 @@ std::optional<std::string> ReadPerNameFile(const std::u16string& firstName) {
   if (std::filesystem::is_directory(*path, ec)) return std::nullopt;
   std::ifstream in(*path, std::ios::binary);
   if (!in) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(*path, ec);
+  if (ec || size > kMaxTextSize) throw AppError("Failed to Load Stream");
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return std::move(bytes).str();

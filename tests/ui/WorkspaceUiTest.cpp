@@ -149,6 +149,7 @@ TEST(Workspace, FullTextOfEmptyPlainAndBinaryFiles) {
   WindowSet set([](AssetFixture& assets) {
     assets.Write(QStringLiteral("имя/Пусто.txt"), QByteArray());
     assets.Write(QStringLiteral("имя/Двоичный.txt"), QByteArray("\x01\x00\x02\x00", 4));
+    assets.Write(QStringLiteral("имя/Огромный.txt"), QByteArray(5 << 20, 'a'));
   });
   Form3->Edit1->SetText(QStringLiteral("Пусто"));
   Form3->Image9Click();
@@ -156,6 +157,10 @@ TEST(Workspace, FullTextOfEmptyPlainAndBinaryFiles) {
   Form3->Edit1->SetText(QStringLiteral("Двоичный"));
   RunHandler([] { Form3->Image9Click(); });
   EXPECT_EQ(set.dialogs.errors, QStringList{QStringLiteral("Failed to Load Stream.")});
+  EXPECT_EQ(Form3->RichEdit1->Height(), 0);
+  Form3->Edit1->SetText(QStringLiteral("Огромный"));
+  RunHandler([] { Form3->Image9Click(); });
+  EXPECT_EQ(set.dialogs.errors.size(), 2);
   EXPECT_EQ(Form3->RichEdit1->Height(), 0);
 }
 
