@@ -21,13 +21,8 @@ TForm6::TForm6() {
   resize(820, 459);
   Image1 = new TImage(this);
   Image1->setGeometry(0, 0, 820, 459);
-  Image2 = new TImage(this);
-  Image2->setGeometry(736, 48, 33, 33);
-  Image3 = new TImage(this);
-  Image3->setGeometry(696, 48, 33, 33);
-  for (TImage* image : {Image2, Image3}) image->setCursor(Qt::PointingHandCursor);
-  Image2->setAccessibleName(QStringLiteral("Закрыть"));
-  Image3->setAccessibleName(QStringLiteral("Свернуть"));
+  Image2 = PictureButton(this, 736, 48, 33, 33, QStringLiteral("Закрыть"));
+  Image3 = PictureButton(this, 696, 48, 33, 33, QStringLiteral("Свернуть"));
   Image4 = new TImage(this);
   Image4->setGeometry(312, 64, 65, 57);
   Image4->setAccessibleName(QStringLiteral("Изменить музыку"));
@@ -103,11 +98,7 @@ void TForm6::Image3Click() { MinimizeApplication(); }
 
 void TForm6::Image1MouseDown(int x, int y) { Drag.Press(x, y); }
 
-void TForm6::Image1MouseUp(int x, int y) {
-  int dx = 0;
-  int dy = 0;
-  if (Drag.Release(x, y, dx, dy)) move(pos() + QPoint(dx, dy));
-}
+void TForm6::Image1MouseUp(int x, int y) { MoveByDrag(this, Drag, x, y); }
 
 bool TForm6::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Label1 && event->type() == QEvent::MouseButtonRelease &&

@@ -106,6 +106,14 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
   if (OnMouseUp) RunHandler([&] { OnMouseUp(event->button(), at.x(), at.y()); });
 }
 
+TImage* PictureButton(QWidget* parent, int left, int top, int width, int height, const QString& name) {
+  auto* image = new TImage(parent);
+  image->setGeometry(left, top, width, height);
+  image->setCursor(Qt::PointingHandCursor);
+  image->setAccessibleName(name);
+  return image;
+}
+
 TLabel::TLabel(QWidget* parent, const QString& caption) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   SetCaption(caption);

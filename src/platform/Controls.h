@@ -58,6 +58,9 @@ class TImage : public QWidget {
   bool isBitmap_ = false;
 };
 
+// A clickable picture: hand cursor, and a name a screen reader announces.
+TImage* PictureButton(QWidget* parent, int left, int top, int width, int height, const QString& name);
+
 class TLabel : public QLabel {
  public:
   TLabel(QWidget* parent, const QString& caption);

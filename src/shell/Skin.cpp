@@ -49,6 +49,14 @@ QColor SkinColour(const TImage* background, int x, int y) {
   return ColorFromRef(background->PixelColorRef(x, y));
 }
 
+QPoint MoveByDrag(QWidget* window, DragState& state, int x, int y) {
+  int dx = 0;
+  int dy = 0;
+  if (!state.Release(x, y, dx, dy)) return {};
+  window->move(window->pos() + QPoint(dx, dy));
+  return {dx, dy};
+}
+
 void DragState::Press(int x, int y) {
   if (!DragReady) return;
   DragX = x;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <QRegion>
 
 class QWidget;
@@ -33,5 +34,9 @@ struct DragState {
   // Returns the distance to move by, or nothing when no press was pending; the state is ready after.
   bool Release(int x, int y, int& dx, int& dy);
 };
+
+// Completes a drag on release: moves the window by the distance from the pending press, if any,
+// and returns that distance.
+QPoint MoveByDrag(QWidget* window, DragState& state, int x, int y);
 
 }  // namespace tiravel

@@ -22,10 +22,7 @@ TForm1::TForm1() {
   setWindowOpacity(0.0);
   Image1 = new TImage(this);
   Image1->setGeometry(0, 0, 230, 203);
-  Image2 = new TImage(this);
-  Image2->setGeometry(688, 336, 65, 89);
-  Image2->setCursor(Qt::PointingHandCursor);
-  Image2->setAccessibleName(QStringLiteral("Открыть меню"));
+  Image2 = PictureButton(this, 688, 336, 65, 89, QStringLiteral("Открыть меню"));
   Image1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); };
   Image1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { Image1MouseUp(x, y); };
   Image2->OnClick = [this] { Image2Click(); };
@@ -49,11 +46,8 @@ void TForm1::Image2Click() {
 void TForm1::Image1MouseDown(int x, int y) { LauncherDragState().Press(x, y); }
 
 void TForm1::Image1MouseUp(int x, int y) {
-  int dx = 0;
-  int dy = 0;
-  if (!LauncherDragState().Release(x, y, dx, dy)) return;
-  move(pos() + QPoint(dx, dy));
-  Form2->move(Form2->pos() + QPoint(dx, dy));
+  const QPoint moved = MoveByDrag(this, LauncherDragState(), x, y);
+  Form2->move(Form2->pos() + moved);
 }
 
 void TForm1::FormDeactivate() { ReassertTopMost(this); }

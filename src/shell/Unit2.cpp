@@ -21,14 +21,6 @@ namespace {
 
 constexpr int kOpeningMs = 500;
 
-TImage* MenuPicture(QWidget* parent, int left, int top, int width, int height, const QString& name) {
-  auto* image = new TImage(parent);
-  image->setGeometry(left, top, width, height);
-  image->setCursor(Qt::PointingHandCursor);
-  image->setAccessibleName(name);
-  return image;
-}
-
 // The opening animation: the visible part grows from the centre to the full shape.
 void GrowFromCentre(QWidget* window, const QRegion& shape) {
   const QRect full = window->rect();
@@ -68,14 +60,14 @@ TForm2::TForm2() {
   resize(515, 294);
   Image1 = new TImage(this);
   Image1->setGeometry(0, 0, 515, 294);
-  Image3 = MenuPicture(this, 432, 16, 33, 33, QStringLiteral("Закрыть программу"));
-  Image2 = MenuPicture(this, 384, 16, 33, 33, QStringLiteral("Свернуть"));
-  Image4 = MenuPicture(this, 219, 120, 177, 25, QStringLiteral("Биоритмы"));
-  Image5 = MenuPicture(this, 200, 86, 201, 33, QStringLiteral("Значение имени"));
-  Image6 = MenuPicture(this, 168, 56, 257, 25, QStringLiteral("Совместимость"));
-  Image7 = MenuPicture(this, 208, 152, 201, 33, QStringLiteral("О программе"));
-  Image8 = MenuPicture(this, 256, 216, 105, 25, QStringLiteral("Выход"));
-  Image9 = MenuPicture(this, 224, 184, 177, 33, QStringLiteral("Настройки"));
+  Image3 = PictureButton(this, 432, 16, 33, 33, QStringLiteral("Закрыть программу"));
+  Image2 = PictureButton(this, 384, 16, 33, 33, QStringLiteral("Свернуть"));
+  Image4 = PictureButton(this, 219, 120, 177, 25, QStringLiteral("Биоритмы"));
+  Image5 = PictureButton(this, 200, 86, 201, 33, QStringLiteral("Значение имени"));
+  Image6 = PictureButton(this, 168, 56, 257, 25, QStringLiteral("Совместимость"));
+  Image7 = PictureButton(this, 208, 152, 201, 33, QStringLiteral("О программе"));
+  Image8 = PictureButton(this, 256, 216, 105, 25, QStringLiteral("Выход"));
+  Image9 = PictureButton(this, 224, 184, 177, 33, QStringLiteral("Настройки"));
   Image3->OnClick = [this] { Image3Click(); };
   Image8->OnClick = [this] { Image8Click(); };
   Image2->OnClick = [this] { Image2Click(); };

@@ -43,13 +43,8 @@ TForm5::TForm5() {
   resize(743, 893);
   Image1 = new TImage(this);
   Image1->setGeometry(0, 0, 743, 893);
-  Image2 = new TImage(this);
-  Image2->setGeometry(488, 208, 33, 33);
-  Image3 = new TImage(this);
-  Image3->setGeometry(448, 208, 33, 33);
-  for (TImage* image : {Image2, Image3}) image->setCursor(Qt::PointingHandCursor);
-  Image2->setAccessibleName(QStringLiteral("Закрыть"));
-  Image3->setAccessibleName(QStringLiteral("Свернуть"));
+  Image2 = PictureButton(this, 488, 208, 33, 33, QStringLiteral("Закрыть"));
+  Image3 = PictureButton(this, 448, 208, 33, 33, QStringLiteral("Свернуть"));
   Label1 = AboutLabel(this, QStringLiteral("TIRAVEL  1.01"), 184, 209, 24);
   Label2 = AboutLabel(this, QStringLiteral("Label2"), 184, 240, 11);
   Panel1 = new TPanel(this, TPanel::Bevel::None);
@@ -94,10 +89,6 @@ void TForm5::Image3Click() { MinimizeApplication(); }
 
 void TForm5::Image1MouseDown(int x, int y) { Drag.Press(x, y); }
 
-void TForm5::Image1MouseUp(int x, int y) {
-  int dx = 0;
-  int dy = 0;
-  if (Drag.Release(x, y, dx, dy)) move(pos() + QPoint(dx, dy));
-}
+void TForm5::Image1MouseUp(int x, int y) { MoveByDrag(this, Drag, x, y); }
 
 }  // namespace tiravel

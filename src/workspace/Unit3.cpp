@@ -43,13 +43,6 @@ TLabel* PageLabel(QWidget* page, const QString& caption, int left, int top) {
   return label;
 }
 
-TImage* PictureButton(QWidget* parent, int left, int top, int width, int height, const QString& name) {
-  auto* image = Place(new TImage(parent), left, top, width, height);
-  image->setCursor(Qt::PointingHandCursor);
-  image->setAccessibleName(name);
-  return image;
-}
-
 TEdit* PageEdit(QWidget* page, int left, int top, int width, int height, const QString& name) {
   auto* edit = Place(new TEdit(page), left, top, width, height);
   edit->setFont(PageFont());
@@ -391,11 +384,7 @@ void TForm3::Image3Click() { MinimizeApplication(); }
 
 void TForm3::Image1MouseDown(int x, int y) { LauncherDragState().Press(x, y); }
 
-void TForm3::Image1MouseUp(int x, int y) {
-  int dx = 0;
-  int dy = 0;
-  if (LauncherDragState().Release(x, y, dx, dy)) move(pos() + QPoint(dx, dy));
-}
+void TForm3::Image1MouseUp(int x, int y) { MoveByDrag(this, LauncherDragState(), x, y); }
 
 void TForm3::Timer1Timer() {
   const QTime now = QTime::currentTime();
