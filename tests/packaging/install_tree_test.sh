@@ -10,12 +10,11 @@ trap 'rm -rf "$root"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-if ! "$cmake" --install "$build" --prefix "$root/usr" >"$root.log" 2>&1; then
-  cat "$root.log"; rm -f "$root.log"
+if ! "$cmake" --install "$build" --prefix "$root/usr" >"$root/install.log" 2>&1; then
+  cat "$root/install.log"
   echo "FAIL: cmake --install"
   exit 1
 fi
-rm -f "$root.log"
 
 lib=$root/usr/lib/tiravel
 [ -x "$lib/tiravel" ] && [ ! -L "$lib/tiravel" ] || fail "no executable at usr/lib/tiravel/tiravel"
