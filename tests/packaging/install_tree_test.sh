@@ -5,6 +5,7 @@
 # Usage: install_tree_test.sh <cmake> <build dir> <version>
 set -uo pipefail
 cmake=$1 build=$2 version=$3
+unset DESTDIR  # the prefix below is the whole destination
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 failures=0
