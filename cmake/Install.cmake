@@ -42,7 +42,6 @@ intellectual, intuitive); from a first name it tells the name's meaning;
 from two people's names and birth years it gives numerological and
 Feng-Shui compatibility forecasts. Its windows are skinned, shaped pictures
 and a melody loops in the background.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tiravel developers <tiravel@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
