@@ -124,6 +124,8 @@ void MelodyPlayer::Open() {
 
 void MelodyPlayer::OpenOutput() {
   if (!audio_subsystem_) {
+    // The program ends through its windows and the session; SDL must not swallow SIGINT/SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       ReportSilentPlayback(SDL_GetError());
       silent_ = true;

@@ -1,6 +1,7 @@
 // The melody player on short sounds made at build time, with SDL's dummy driver consuming the
 // sound in real time. The tick helper does what the workspace timer does every 50 ms.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <mpg123.h>
 
 #include <chrono>
@@ -361,6 +362,18 @@ TEST(MelodyPlayerSilent, WithoutOutputThePositionFollowsTheClock) {
   const size_t first = said.find(notice);
   EXPECT_NE(first, std::string::npos) << said;
   EXPECT_EQ(said.find(notice, first + 1), std::string::npos) << said;
+}
+
+// The audio library must leave SIGINT and SIGTERM alone: the program is ended by them too.
+TEST(MelodyPlayerOpen, LeavesTerminationSignalsToTheProgram) {
+  MelodyPlayer player;
+  OpenShort(player);
+  player.Play();
+  for (int signal : {SIGINT, SIGTERM}) {
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+  }
 }
 
 }  // namespace
