@@ -140,3 +140,24 @@ TEST(WindowSet, MenuItemsOpenTheirWindowsAndClosePicturesBringTheLauncherBack) {
   EXPECT_EQ(Form6->pos(), QPoint(333, 222));
   EXPECT_TRUE(Form6->isVisible());
 }
+
+TEST(WindowSet, MinimisingTheProgramAndRestoringItBringsBackTheShownWindows) {
+  WindowSet set;
+  Form1->show();
+  Form1->Image2Click();  // the menu is open
+  Form2->Image7Click();  // about shown, launcher minimised, menu hidden
+  Form1->show();         // the launcher back beside the about window
+  Form2->show();
+  Form5->Image3Click();
+  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form5, Form6}) {
+    EXPECT_FALSE(window->isVisible());
+  }
+  EXPECT_TRUE(Form4->isMinimized());
+  Form4->setWindowState(Qt::WindowNoState);  // the user restores the program from its task-bar entry
+  QApplication::processEvents();
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_TRUE(Form5->isVisible());
+  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_FALSE(Form3->isVisible());
+  EXPECT_FALSE(Form4->isVisible());
+}
