@@ -64,7 +64,10 @@ e2e_setup() {
   if [ -z "${E2E_IN_XVFB:-}" ]; then
     export E2E_IN_XVFB=1
     # A random first display number keeps parallel runs of other suites from racing for :99.
-    exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    # Without -noreset the server resets whenever its last client leaves (between two starts of
+    # the program) and refuses connections meanwhile.
+    exec xvfb-run -a -n $((100 + RANDOM % 800)) -e /dev/stderr -s "-screen 0 1280x1024x24 -noreset" \
+      bash "$0" "$@"
   fi
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tiravel-e2e.XXXXXX")
   mkdir -m 700 "$E2E_TMP/runtime"
@@ -78,13 +81,8 @@ e2e_setup() {
 
 # Ends every process this script started (by its id), then removes the work folder.
 e2e_cleanup() {
-  local pid i
-  for pid in "${E2E_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null; done
-  for pid in "${E2E_PIDS[@]}"; do
-    for i in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  done
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do e2e_stop "$pid"; done
   if [ -n "${E2E_KEEP:-}" ]; then echo "work folder kept: $E2E_TMP"; else rm -rf "$E2E_TMP"; fi
 }
 
@@ -97,11 +95,10 @@ e2e_start() {
 
 e2e_alive() { kill -0 "${1:-$E2E_PID}" 2>/dev/null; }
 
-# Stops a started process by its id (TERM, then KILL) and reaps it.
+# Stops a started process by its id and reaps it. SIGKILL at once: the program's audio library
+# catches SIGTERM and SIGINT, so they do not end it.
 e2e_stop() {
-  local pid=${1:-$E2E_PID} i
-  kill -TERM "$pid" 2>/dev/null
-  for i in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  local pid=${1:-$E2E_PID}
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   return 0
@@ -214,7 +211,8 @@ e2e_wait_shape_settled() {
 e2e_click() {  # "x y"
   local -a at
   read -r -a at <<<"$1"
-  xdotool mousemove --sync "${at[0]}" "${at[1]}" click 1
+  # No --sync: it waits for a motion that never comes when the pointer already stands there.
+  xdotool mousemove "${at[0]}" "${at[1]}" click 1
 }
 
 # Gives a window the keyboard focus (there is no window manager to do it) and presses keys.
@@ -266,6 +264,37 @@ e2e_pixels_differ() {
   compare -metric AE "$1" "$2" null: 2>&1 | sed 's/[^0-9].*//'
 }
 
+# Waits up to $3 seconds until the screen area $2 differs from the picture $1 in more than 50 pixels.
+e2e_wait_area_changes() {
+  local deadline=$((SECONDS + ${3:-5})) now="$1.now.png"
+  while :; do
+    e2e_snap "$now" "$2"
+    (($(e2e_pixels_differ "$1" "$now") > 50)) && return 0
+    ((SECONDS >= deadline)) && return 1
+    sleep 0.2
+  done
+}
+
+# Waits up to $2 seconds until the screen area $1 stops changing (a blinking text cursor aside).
+e2e_wait_area_settled() {
+  local deadline=$((SECONDS + ${2:-5})) a="$E2E_TMP/settle-a.png" b="$E2E_TMP/settle-b.png"
+  e2e_snap "$a" "$1"
+  while :; do
+    sleep 0.3
+    e2e_snap "$b" "$1"
+    (($(e2e_pixels_differ "$a" "$b") <= 50)) && return 0
+    ((SECONDS >= deadline)) && return 1
+    mv "$b" "$a"
+  done
+}
+
+# Puts the keyboard focus into the field at a point of a window: the window gets the X focus
+# (there is no window manager to give it), a click puts the cursor into the field.
+e2e_focus_field() {  # window, "x y"
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  e2e_click "$2"
+}
+
 # The walk from the splash to the workspace and back used by several scripts: waits for the
 # splash, then the launcher; opens the menu. Leaves E2E_LAUNCHER and E2E_MENU set.
 e2e_wait_started() {
@@ -313,7 +342,7 @@ e2e_close_back_to_launcher() {  # close point, window id
 # The user's walk through every window, checking each on the way; ends with Exit and OK.
 # $1: the id of the started process (the program itself, or a tracer that runs it).
 e2e_walk() {
-  local pid=$1 workspace about settings box before after meaning_before meaning_after
+  local pid=$1 workspace about settings box
   e2e_check "the splash shows at (405, 125), then the launcher at (-380, -50), 753 x 425" e2e_wait_started
   [ -n "$E2E_SPLASH" ] || return 1
   [ -n "${E2E_LAUNCHER:-}" ] || return 1
@@ -336,21 +365,17 @@ e2e_walk() {
   e2e_check "the menu opens again" e2e_open_menu
   if workspace=$(e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT"); then
     e2e_log "ok: the name item opens the workspace"
-    e2e_click "$E2E_WS_FIRST_NAME"
-    before=$E2E_TMP/first-name-before.png
-    after=$E2E_TMP/first-name-after.png
-    meaning_before=$E2E_TMP/meaning-before.png
-    meaning_after=$E2E_TMP/meaning-after.png
-    e2e_snap "$before" "$(e2e_panel_point 14 112) 200 32"
-    e2e_snap "$meaning_before" "$(e2e_panel_point 220 112) 500 24"
-    xdotool type --delay 60 'Анна'
-    sleep 0.5
-    e2e_snap "$after" "$(e2e_panel_point 14 112) 200 32"
-    e2e_snap "$meaning_after" "$(e2e_panel_point 220 112) 500 24"
+    local field meaning
+    field="$(e2e_panel_point 14 112) 200 32"
+    meaning="$(e2e_panel_point 220 112) 500 24"
+    e2e_focus_field "$workspace" "$E2E_WS_FIRST_NAME"
+    e2e_wait_area_settled "$(e2e_panel_point 0 0) 735 585"
+    e2e_snap "$E2E_TMP/first-name.png" "$field"
+    e2e_snap "$E2E_TMP/meaning.png" "$meaning"
+    xdotool type --delay 60 'анна'  # the look-up ignores case; no Shift, which xdotool may lose
     e2e_check "a first name typed with the keyboard shows in the field" \
-      test "$(e2e_pixels_differ "$before" "$after")" -gt 50
-    e2e_check "its short meaning shows beside it" \
-      test "$(e2e_pixels_differ "$meaning_before" "$meaning_after")" -gt 50
+      e2e_wait_area_changes "$E2E_TMP/first-name.png" "$field"
+    e2e_check "its short meaning shows beside it" e2e_wait_area_changes "$E2E_TMP/meaning.png" "$meaning"
     e2e_check "the program runs on after the typing" e2e_alive "$pid"
     e2e_click "$E2E_WS_TAB3"
     e2e_click "$E2E_WS_TAB1"
@@ -392,4 +417,36 @@ e2e_walk() {
   else
     e2e_fail "the exit item asks the exit question"
   fi
+}
+
+# Starts the program under strace: the file-system calls of every thread, one log per thread in
+# $2 (a folder). E2E_PID is the tracer, whose exit code is the program's; E2E_PROGRAM_PID the program.
+e2e_start_traced() {
+  local exe=$1 folder=$2 i
+  mkdir -p "$folder"
+  e2e_start strace -f -ff -qq -s 4096 -e trace=%file -o "$folder/trace" "$exe"
+  E2E_PROGRAM_PID=''
+  for i in $(seq 100); do
+    E2E_PROGRAM_PID=$(pgrep -P "$E2E_PID" | head -n 1) && [ -n "$E2E_PROGRAM_PID" ] && break
+    sleep 0.1
+  done
+  # Killing the tracer would let the program run on untraced: it is ended by its own id too.
+  [ -n "$E2E_PROGRAM_PID" ] && E2E_PIDS=("$E2E_PROGRAM_PID" "${E2E_PIDS[@]}")
+  [ -n "$E2E_PROGRAM_PID" ]
+}
+
+# The calls of all logs in $1, one a line, with strace's octal escapes turned back into bytes
+# (so that Cyrillic names read as they are).
+e2e_trace_text() {
+  cat "$1"/trace.* | perl -pe 's/\\([0-7]{3})/chr(oct($1))/ge'
+}
+
+# Calls of the trace that changed the file system and succeeded: opens for writing, creating or
+# truncating, and every successful make, remove, rename, link or change of attributes.
+e2e_trace_writes() {
+  e2e_trace_text "$1" | grep -aE \
+    -e '^(open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND)' \
+    -e '^(creat|mkdir|mkdirat|mknod|mknodat|rmdir|unlink|unlinkat|rename|renameat|renameat2)\(' \
+    -e '^(link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown|lchown|fchownat|utimes|utimensat|futimesat)\(' |
+    grep -avE '\) = -1 '
 }
