@@ -6,6 +6,7 @@
 # Usage: bad_assets.sh <path of the tiravel executable>
 set -u
 exe=${1:?usage: bad_assets.sh <tiravel executable>}
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 

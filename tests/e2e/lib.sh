@@ -2,6 +2,7 @@
 # started with a private runtime folder, windows found by title and place, clicks, and the
 # clean-up of everything a script started.
 #
+# shellcheck disable=SC2034  # the constants serve the scripts that source this file
 # Screen points of the program's windows as they stand after start-up (the launcher not dragged).
 
 E2E_TITLE=$'Тиравель'        # splash, launcher, menu and workspace
@@ -60,14 +61,14 @@ e2e_require() {
 # Runs the calling script again inside an X server of its own; returns only inside it.
 # Also makes the private work folder, runtime folder and environment of the program.
 e2e_setup() {
-  e2e_require xvfb-run xauth Xvfb xdotool xwininfo
+  e2e_require xvfb-run xauth Xvfb xdotool xwininfo import compare identify
   if [ -z "${E2E_IN_XVFB:-}" ]; then
     export E2E_IN_XVFB=1
     # A random first display number keeps parallel runs of other suites from racing for :99.
     # Without -noreset the server resets whenever its last client leaves (between two starts of
     # the program) and refuses connections meanwhile.
-    exec xvfb-run -a -n $((100 + RANDOM % 800)) -e /dev/stderr -s "-screen 0 1280x1024x24 -noreset" \
-      bash "$0" "$@"
+    exec xvfb-run -a -n $((100 + RANDOM % 800)) -e /dev/stderr \
+      -s "-screen 0 ${E2E_SCREEN:-1280x1024x24} -noreset" bash "$0" "$@"
   fi
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tiravel-e2e.XXXXXX")
   mkdir -m 700 "$E2E_TMP/runtime"

@@ -5,6 +5,7 @@
 # Usage: name_outside_folder.sh <path of the tiravel executable>
 set -u
 exe=${1:?usage: name_outside_folder.sh <tiravel executable>}
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_require strace perl
 e2e_setup "$@"
@@ -36,6 +37,7 @@ press_full_text() {  # picture to save the box as
 e2e_focus_field "$workspace" "$E2E_WS_FIRST_NAME"
 press_full_text "$E2E_TMP/forgot-box.png" || e2e_fail "an empty first name brings the \"forgot\" box"
 
+# shellcheck disable=SC2317  # called through e2e_check
 boxes_differ() {
   [ "$(identify -format '%wx%h' "$1")" != "$(identify -format '%wx%h' "$2")" ] ||
     (($(e2e_pixels_differ "$1" "$2") > 50))

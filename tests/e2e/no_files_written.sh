@@ -4,6 +4,7 @@
 # Usage: no_files_written.sh <path of the tiravel executable>
 set -u
 exe=${1:?usage: no_files_written.sh <tiravel executable>}
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_require strace perl
 e2e_setup "$@"

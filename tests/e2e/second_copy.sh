@@ -5,6 +5,7 @@
 # Usage: second_copy.sh <path of the tiravel executable>
 set -u
 exe=${1:?usage: second_copy.sh <tiravel executable>}
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 

@@ -4,6 +4,7 @@
 # Usage: walk.sh <path of the tiravel executable>
 set -u
 exe=${1:?usage: walk.sh <tiravel executable>}
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 
