@@ -182,9 +182,15 @@ e2e_wait_no_window() {
   done
 }
 
+# xwininfo about one window. Without an id it would wait for a click on a window: refused here.
+e2e_xwininfo() {
+  [ -n "$1" ] || return 1
+  timeout 10 xwininfo -id "$@" 2>/dev/null
+}
+
 # The bounding box of a window's shape, "x y w h" in the window (the whole window when unshaped).
 e2e_shape_extents() {
-  xwininfo -id "$1" -shape 2>/dev/null |
+  e2e_xwininfo "$1" -shape |
     sed -n 's/^ *Window shape extents: *\([0-9]*\)x\([0-9]*\)+\(-\{0,1\}[0-9]*\)+\(-\{0,1\}[0-9]*\).*/\3 \4 \1 \2/p'
 }
 
@@ -247,7 +253,7 @@ e2e_dismiss_boxes() {
 # Waits until the window with this id is no longer mapped (or has gone).
 e2e_wait_no_window_id() {
   local deadline=$((SECONDS + ${2:-10}))
-  while xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+  while e2e_xwininfo "$1" | grep -q 'Map State: IsViewable'; do
     ((SECONDS >= deadline)) && return 1
     sleep 0.1
   done
