@@ -76,6 +76,10 @@ e2e_setup() {
   export SDL_AUDIODRIVER=dummy
   export LC_ALL=C.UTF-8
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
+  # Cyrillic letters in the keymap (second group): xdotool then types them by switching the group,
+  # which the program sees in order with the keys. Without them it remaps a spare key for every
+  # letter, and a busy program may read a key after the mapping has moved on.
+  if command -v setxkbmap >/dev/null 2>&1; then setxkbmap -layout us,ru; fi
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM
 }
