@@ -30,14 +30,14 @@ void paintMenu(Outputs &out)
     theme::fillSky(p, QRectF(0, 0, size.width(), size.height()), QPointF(96, 160), 170);
 
     const QRectF itemsArea(158, 50, 280, 196);
-    const QRectF titleArea(22, 12, 170, 40);
+    const QRectF titleArea(77, 12, 170, 40);  // clear of the launcher button, which covers the corner
     theme::drawStars(p, silhouette, 14, 80, 515,
                      {itemsArea, titleArea, QRectF(170, 246, 276, 28), QRectF(40, 100, 110, 110), QRectF(closeIcon.united(minimiseIcon)).adjusted(-8, -8, 8, 8)});
     theme::drawCrescent(p, QPointF(94, 158), 50, 200);
     theme::drawSparkle(p, QPointF(136, 118), 7, theme::goldLight);
     theme::drawSparkle(p, QPointF(60, 222), 4.5, theme::silver);
 
-    theme::drawGoldText(p, QStringLiteral("Тиравель"), theme::serif(27, true, true), QRectF(20, 17, 170, 30));
+    theme::drawGoldText(p, QStringLiteral("Тиравель"), theme::serif(27, true, true), QRectF(75, 17, 170, 30));
     theme::drawWaves(p, QRectF(176, 252, 262, 16), 1.4, 200);
     theme::drawRim(p, silhouette, 4.5);
     p.end();
