@@ -100,8 +100,7 @@ e2e_start() {
 
 e2e_alive() { kill -0 "${1:-$E2E_PID}" 2>/dev/null; }
 
-# Stops a started process by its id and reaps it. SIGKILL at once: the program's audio library
-# catches SIGTERM and SIGINT, so they do not end it.
+# Stops a started process by its id and reaps it, with SIGKILL: nothing is left to wait for.
 e2e_stop() {
   local pid=${1:-$E2E_PID}
   kill -KILL "$pid" 2>/dev/null
@@ -435,7 +434,9 @@ e2e_walk() {
 e2e_start_traced() {
   local exe=$1 folder=$2 i
   mkdir -p "$folder"
-  e2e_start strace -f -ff -qq -s 4096 -e trace=%file -o "$folder/trace" "$exe"
+  # LeakSanitizer cannot work under ptrace: in a sanitizer build the traced run checks no leaks.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    e2e_start strace -f -ff -qq -s 4096 -e trace=%file -o "$folder/trace" "$exe"
   E2E_PROGRAM_PID=''
   for i in $(seq 100); do
     E2E_PROGRAM_PID=$(pgrep -P "$E2E_PID" | head -n 1) && [ -n "$E2E_PROGRAM_PID" ] && break
