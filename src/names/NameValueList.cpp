@@ -22,7 +22,8 @@ void NameValueList::LoadList(const std::string& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (!ec && size > kMaxFileSize) throw AppError("File is too large");
-  const std::string bytes = ReadWholeFile(path);
+  const FileBytes file(path);
+  const std::string_view bytes = file.Bytes();
   if (bytes.size() > kMaxFileSize) throw AppError("File is too large");  // grew, or not a regular file
   LoadFromBytes(bytes);
 }

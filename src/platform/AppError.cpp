@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tiravel {
 
@@ -18,15 +21,56 @@ void ThrowCannotOpenFile(const std::string& path, int err) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) ThrowCannotOpenFile(path, EISDIR);
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) ThrowCannotOpenFile(path, errno ? errno : ENOENT);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) ThrowCannotOpenFile(path, errno ? errno : EIO);
-  return std::move(bytes).str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowCannotOpenFile(path, errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) ThrowCannotOpenFile(path, errno);
+  if (S_ISDIR(info.st_mode)) ThrowCannotOpenFile(path, EISDIR);
+  // One buffer of the file's size, read straight into; a file that grows meanwhile, or one
+  // without a size (a pipe), is read on in doubling steps.
+  std::string bytes;
+  std::size_t used = 0;
+  bytes.resize(S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 64 * 1024);
+  for (;;) {
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowCannotOpenFile(path, errno);
+    }
+    if (got == 0) break;
+    used += static_cast<std::size_t>(got);
+  }
+  bytes.resize(used);
+  return bytes;
+}
+
+FileBytes::FileBytes(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowCannotOpenFile(path, errno);
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+  if (regular) {
+    void* at = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (at != MAP_FAILED) {
+      mapping_ = at;
+      mapped_size_ = static_cast<std::size_t>(info.st_size);
+      bytes_ = std::string_view(static_cast<const char*>(at), mapped_size_);
+    }
+  }
+  ::close(fd);
+  if (mapping_ == nullptr) {
+    read_ = ReadWholeFile(path);
+    bytes_ = read_;
+  }
+}
+
+FileBytes::~FileBytes() {
+  if (mapping_ != nullptr) ::munmap(mapping_, mapped_size_);
 }
 
 }  // namespace tiravel

@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QtEndian>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "platform/AppError.h"
 #include "platform/Controls.h"
@@ -9,9 +13,68 @@
 
 namespace tiravel {
 
+namespace {
+
+uint32_t Le32(const uchar* at) { return at[0] | at[1] << 8 | at[2] << 16 | static_cast<uint32_t>(at[3]) << 24; }
+uint16_t Le16(const uchar* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
+
+// The same ceiling as Qt's image readers: a picture of more than 256 MiB is refused.
+constexpr qint64 kMaxImageBytes = qint64(256) << 20;
+
+// nullopt when the bytes are not an uncompressed 24-bit bitmap (Qt's reader takes those); a null
+// image when they are one but damaged: its rows cut short, or too large.
+std::optional<QImage> DecodeUncompressed24(const QByteArray& data) {
+  constexpr qsizetype kFileHeader = 14;
+  if (data.size() < kFileHeader + 40) return std::nullopt;
+  const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+  if (bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
+  const uint32_t pixelsAt = Le32(bytes + 10);
+  const uint32_t infoSize = Le32(bytes + kFileHeader);
+  if (infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 108 && infoSize != 124) return std::nullopt;
+  const auto width = static_cast<int32_t>(Le32(bytes + kFileHeader + 4));
+  const auto height = static_cast<int32_t>(Le32(bytes + kFileHeader + 8));
+  const uint16_t planes = Le16(bytes + kFileHeader + 12);
+  const uint16_t depth = Le16(bytes + kFileHeader + 14);
+  const uint32_t compression = Le32(bytes + kFileHeader + 16);
+  if (planes != 1 || depth != 24 || compression != 0) return std::nullopt;
+  if (width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
+  const qint64 rows = height < 0 ? -qint64(height) : height;
+  if (qint64(width) * rows * 4 > kMaxImageBytes) return QImage();
+  const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
+  if (pixelsAt < kFileHeader + infoSize || qint64(pixelsAt) + stride * rows > data.size()) return QImage();
+
+  QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
+  if (image.isNull()) return QImage();
+  for (qint64 y = 0; y < rows; ++y) {
+    const uchar* in = bytes + pixelsAt + stride * (height > 0 ? rows - 1 - y : y);
+    auto* out = reinterpret_cast<uint32_t*>(image.scanLine(static_cast<int>(y)));
+    // Blue, green, red of one pixel and the next pixel's blue, read as one little-endian word,
+    // are an RGB32 pixel once the top byte is set opaque. The row's last pixel is read bytewise:
+    // its fourth byte may lie past the end of the file.
+    const int32_t last = width - 1;
+    for (int32_t x = 0; x < last; ++x, in += 3) {
+      uint32_t word;
+      std::memcpy(&word, in, sizeof word);
+      out[x] = qFromLittleEndian(word) | 0xFF000000u;
+    }
+    out[last] = 0xFF000000u | uint32_t(in[2]) << 16 | uint32_t(in[1]) << 8 | in[0];
+  }
+  return image;
+}
+
+}  // namespace
+
+QImage DecodeBitmap(const QByteArray& data) {
+  if (std::optional<QImage> direct = DecodeUncompressed24(data)) return *std::move(direct);
+  QImage image;
+  if (!image.loadFromData(data, "BMP")) return {};
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
 void LoadPicture(TImage* image, std::u16string_view literal) {
   const std::string path = AssetPath(literal);
-  const std::string bytes = ReadWholeFile(path);
+  const FileBytes file(path);
+  const std::string_view bytes = file.Bytes();
   const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   const bool icon = literal.size() >= 4 && literal.substr(literal.size() - 4) == u".ico";
   QImage picture;
@@ -19,7 +82,8 @@ void LoadPicture(TImage* image, std::u16string_view literal) {
     if (!picture.loadFromData(data, "ICO")) throw AppError("Icon image is not valid");
     image->SetIcon(picture);
   } else {
-    if (!picture.loadFromData(data, "BMP")) throw AppError("Bitmap image is not valid");
+    picture = DecodeBitmap(data);
+    if (picture.isNull()) throw AppError("Bitmap image is not valid");
     image->SetBitmap(picture);
   }
 }

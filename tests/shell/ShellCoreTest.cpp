@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/AppError.h"
 #include "shell/AppTitle.h"
 #include "shell/AssetPath.h"
 #include "shell/RegionFromBitmap.h"
@@ -85,4 +94,51 @@ TEST(AssetPath, FormsOfThePaths) {
   EXPECT_FALSE(PerNameTextPath(std::u16string(u"Ан\0на", 5)));
   SetExecutableFolderOverride(std::nullopt);
   EXPECT_EQ(ExecutableFolder().back(), '/');
+}
+
+// The whole-file readers: exact bytes of regular, empty and unsized files, and the error texts.
+TEST(FileReaders, BytesAndErrors) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("tiravel-files-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::string content(70000, '\0');
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 + i / 256);
+  const auto write = [&](const char* name, const std::string& bytes) {
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+    return (folder / name).string();
+  };
+  const std::string whole = write("whole.bin", content), empty = write("empty.bin", "");
+  EXPECT_EQ(ReadWholeFile(whole), content);
+  EXPECT_EQ(FileBytes(whole).Bytes(), content);
+  EXPECT_EQ(ReadWholeFile(empty), "");
+  EXPECT_EQ(FileBytes(empty).Bytes(), "");
+
+  // A pipe has no size: it is read on until its writer closes it.
+  const std::string fifo = (folder / "pipe").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    std::FILE* out = std::fopen(fifo.c_str(), "wb");
+    std::fwrite(content.data(), 1, content.size(), out);
+    std::fclose(out);
+    _exit(0);
+  }
+  EXPECT_EQ(FileBytes(fifo).Bytes(), content);
+  int status = 0;
+  waitpid(writer, &status, 0);
+
+  const auto message = [](const std::string& path) {
+    try {
+      FileBytes bytes(path);
+    } catch (const AppError& error) {
+      return std::string(error.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(message((folder / "missing.bin").string()),
+            "Cannot open file \"" + (folder / "missing.bin").string() + "\". No such file or directory");
+  EXPECT_EQ(message(folder.string()), "Cannot open file \"" + folder.string() + "\". Is a directory");
+  fs::remove_all(folder);
 }
