@@ -49,11 +49,9 @@ Figures Measure(const QString& label, const QImage& picture, double budget) {
   tiravel::TImage image(nullptr);
   image.SetBitmap(picture);
   const QImage& bitmap = image.Picture();
-  const auto* pixels = reinterpret_cast<const uint32_t*>(bitmap.constBits());
-  const int stride = static_cast<int>(bitmap.bytesPerLine() / 4);
   std::size_t runs = 0;
   const double runsSeconds = SecondsPerCall(budget, [&] {
-    runs = tiravel::RegionFromBitmap(bitmap.width(), bitmap.height(), pixels, stride).size();
+    runs = tiravel::RegionFromBitmap24(bitmap.width(), bitmap.height(), bitmap.constBits(), bitmap.bytesPerLine()).size();
   });
   int rects = 0;
   const double shapeSeconds = SecondsPerCall(budget, [&] { rects = tiravel::ShapeOfBitmap(&image).rectCount(); });

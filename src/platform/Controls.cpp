@@ -70,7 +70,9 @@ void SetTextColour(QWidget* control, const QColor& colour) {
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::SetBitmap(const QImage& bitmap) {
-  picture_ = bitmap.convertToFormat(QImage::Format_RGB32);
+  // Three bytes a pixel, the bitmap file's own layout: a quarter less memory than 32-bit pixels
+  // for pictures that stay in memory for the whole run, most of them in hidden windows.
+  picture_ = bitmap.convertToFormat(QImage::Format_BGR888);
   isBitmap_ = true;
   update();
 }

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QtEndian>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -43,21 +42,13 @@ std::optional<QImage> DecodeUncompressed24(const QByteArray& data) {
   const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
   if (pixelsAt < kFileHeader + infoSize || qint64(pixelsAt) + stride * rows > data.size()) return QImage();
 
-  QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
+  QImage image(width, static_cast<int>(rows), QImage::Format_BGR888);
   if (image.isNull()) return QImage();
+  // Blue, green, red: the file's rows are the image's rows, bottom-up files read from the end.
+  const auto rowBytes = static_cast<std::size_t>(width) * 3;
   for (qint64 y = 0; y < rows; ++y) {
     const uchar* in = bytes + pixelsAt + stride * (height > 0 ? rows - 1 - y : y);
-    auto* out = reinterpret_cast<uint32_t*>(image.scanLine(static_cast<int>(y)));
-    // Blue, green, red of one pixel and the next pixel's blue, read as one little-endian word,
-    // are an RGB32 pixel once the top byte is set opaque. The row's last pixel is read bytewise:
-    // its fourth byte may lie past the end of the file.
-    const int32_t last = width - 1;
-    for (int32_t x = 0; x < last; ++x, in += 3) {
-      uint32_t word;
-      std::memcpy(&word, in, sizeof word);
-      out[x] = qFromLittleEndian(word) | 0xFF000000u;
-    }
-    out[last] = 0xFF000000u | uint32_t(in[2]) << 16 | uint32_t(in[1]) << 8 | in[0];
+    std::memcpy(image.scanLine(static_cast<int>(y)), in, rowBytes);
   }
   return image;
 }
@@ -68,7 +59,7 @@ QImage DecodeBitmap(const QByteArray& data) {
   if (std::optional<QImage> direct = DecodeUncompressed24(data)) return *std::move(direct);
   QImage image;
   if (!image.loadFromData(data, "BMP")) return {};
-  return image.convertToFormat(QImage::Format_RGB32);
+  return image.convertToFormat(QImage::Format_BGR888);
 }
 
 void LoadPicture(TImage* image, std::u16string_view literal) {

@@ -14,10 +14,10 @@ class TImage;
 // `literal` is "\bin\<file>"; ".ico" files are icons, everything else bitmaps.
 void LoadPicture(TImage* image, std::u16string_view literal);
 
-// A bitmap file's bytes as an RGB32 image; a null image when they are not a valid bitmap.
-// Uncompressed 24-bit bitmaps, the form of every shipped picture, are converted row by row
-// straight from the bytes, and refused when their rows are cut short; any other form goes
-// through Qt's BMP reader.
+// A bitmap file's bytes as a 24-bit image (BGR888); a null image when they are not a valid bitmap.
+// Uncompressed 24-bit bitmaps, the form of every shipped picture, are copied row by row straight
+// from the bytes, and refused when their rows are cut short; any other form goes through Qt's
+// BMP reader.
 QImage DecodeBitmap(const QByteArray& data);
 
 }  // namespace tiravel

@@ -1,6 +1,7 @@
 // A window's shape from its background bitmap: the pixels of pixel (0, 0)'s colour are cut away.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,5 +18,9 @@ struct PixelRun {
 // `pixels` holds `height` rows of `stride` 32-bit pixels; only the low 24 bits (the colour) count.
 // Runs come row by row, left to right. No run at all means "no region": the window stays a rectangle.
 std::vector<PixelRun> RegionFromBitmap(int width, int height, const uint32_t* pixels, int stride);
+
+// The same for packed 24-bit pixels: `bytes` holds `height` rows of `bytesPerLine` bytes, three
+// bytes a pixel (the order of the three does not matter: colours are only compared).
+std::vector<PixelRun> RegionFromBitmap24(int width, int height, const uint8_t* bytes, std::ptrdiff_t bytesPerLine);
 
 }  // namespace tiravel

@@ -11,9 +11,14 @@ namespace tiravel {
 QRegion ShapeOfBitmap(const TImage* background) {
   const QImage& bitmap = background->Picture();
   if (bitmap.isNull()) return {};
-  const auto* pixels = reinterpret_cast<const uint32_t*>(bitmap.constBits());
-  const std::vector<PixelRun> runs =
-      RegionFromBitmap(bitmap.width(), bitmap.height(), pixels, static_cast<int>(bitmap.bytesPerLine() / 4));
+  std::vector<PixelRun> runs;
+  if (bitmap.depth() == 24) {
+    runs = RegionFromBitmap24(bitmap.width(), bitmap.height(), bitmap.constBits(), bitmap.bytesPerLine());
+  } else {
+    const QImage rgb32 = bitmap.convertToFormat(QImage::Format_RGB32);
+    const auto* pixels = reinterpret_cast<const uint32_t*>(rgb32.constBits());
+    runs = RegionFromBitmap(rgb32.width(), rgb32.height(), pixels, static_cast<int>(rgb32.bytesPerLine() / 4));
+  }
   QVector<QRect> rects;
   rects.reserve(static_cast<qsizetype>(runs.size()));
   for (const PixelRun& run : runs) rects.append(QRect(run.left, run.top, run.right - run.left, 1));

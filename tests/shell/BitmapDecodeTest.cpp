@@ -57,7 +57,7 @@ QImage RandomPicture(int w, int h) {
 QImage QtReader(const QByteArray& data) {
   QImage image;
   if (!image.loadFromData(data, "BMP")) return {};
-  return image.convertToFormat(QImage::Format_RGB32);
+  return image.convertToFormat(QImage::Format_BGR888);
 }
 
 }  // namespace
@@ -78,8 +78,8 @@ TEST(DecodeBitmap, Uncompressed24BitEveryRowPaddingAndOrientation) {
     const QImage expected = RandomPicture(c.w, c.h);
     const QByteArray file = Bitmap24(expected, c.topDown, c.gap, c.infoSize);
     const QImage decoded = DecodeBitmap(file);
-    ASSERT_EQ(decoded.format(), QImage::Format_RGB32);
-    EXPECT_EQ(decoded, expected);
+    ASSERT_EQ(decoded.format(), QImage::Format_BGR888);
+    EXPECT_EQ(decoded, expected.convertToFormat(QImage::Format_BGR888));
     EXPECT_EQ(decoded, QtReader(file));
   }
 }
@@ -105,7 +105,7 @@ TEST(DecodeBitmap, OtherFormsGoThroughQtAndDamagedFilesAreRefused) {
   QBuffer buffer(&palette);
   ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
   ASSERT_TRUE(indexed.save(&buffer, "BMP"));
-  EXPECT_EQ(DecodeBitmap(palette), indexed.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(DecodeBitmap(palette), indexed.convertToFormat(QImage::Format_BGR888));
 
   const QByteArray good = Bitmap24(RandomPicture(6, 5), false);
   EXPECT_TRUE(DecodeBitmap(QByteArray("BM not really a bitmap")).isNull());

@@ -23,8 +23,17 @@ namespace {
 constexpr uint32_t T = 0xFF00FF;  // the transparent colour of these bitmaps
 constexpr uint32_t A = 0x123456;
 
+// The runs of 32-bit pixels, checked against the same pixels packed three bytes each (rows padded
+// to four bytes, the padding filled with the first pixel's colour so that it cannot count).
 std::vector<PixelRun> Runs(int w, int h, const std::vector<uint32_t>& pixels) {
-  return RegionFromBitmap(w, h, pixels.data(), w);
+  std::vector<PixelRun> runs = RegionFromBitmap(w, h, pixels.data(), w);
+  const std::ptrdiff_t line = (w * 3 + 3) / 4 * 4;
+  std::vector<uint8_t> packed(static_cast<std::size_t>(line * h + 1), 0xFF);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int b = 0; b < 3; ++b) packed[y * line + x * 3 + b] = static_cast<uint8_t>(pixels[y * w + x] >> (8 * b));
+  EXPECT_EQ(RegionFromBitmap24(w, h, packed.data(), line), runs) << "packed 24-bit rows differ";
+  return runs;
 }
 
 }  // namespace
