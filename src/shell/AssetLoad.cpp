@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+#include <sys/mman.h>
+
 #include "platform/AppError.h"
 #include "platform/Controls.h"
 #include "shell/AssetPath.h"
@@ -19,6 +21,28 @@ uint16_t Le16(const uchar* at) { return static_cast<uint16_t>(at[0] | at[1] << 8
 
 // The same ceiling as Qt's image readers: a picture of more than 256 MiB is refused.
 constexpr qint64 kMaxImageBytes = qint64(256) << 20;
+
+// A picture's pixels in memory that is mapped in one step. Filling freshly allocated memory costs
+// one page fault per 4 KiB page, and the skins are several megabytes: asking the kernel for the
+// pages up front takes a fraction of that time. The rows keep the file's 4-byte stride.
+struct PixelMemory {
+  void* at;
+  std::size_t size;
+};
+
+void ReleasePixelMemory(void* info) {
+  const auto* memory = static_cast<PixelMemory*>(info);
+  ::munmap(memory->at, memory->size);
+  delete memory;
+}
+
+QImage PrefaultedImage(int width, int height, qint64 stride) {
+  const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+  void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (at == MAP_FAILED) return QImage(width, height, QImage::Format_BGR888);
+  return QImage(static_cast<uchar*>(at), width, height, static_cast<qsizetype>(stride), QImage::Format_BGR888,
+                ReleasePixelMemory, new PixelMemory{at, size});
+}
 
 // nullopt when the bytes are not an uncompressed 24-bit bitmap (Qt's reader takes those); a null
 // image when they are one but damaged: its rows cut short, or too large.
@@ -42,7 +66,7 @@ std::optional<QImage> DecodeUncompressed24(const QByteArray& data) {
   const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
   if (pixelsAt < kFileHeader + infoSize || qint64(pixelsAt) + stride * rows > data.size()) return QImage();
 
-  QImage image(width, static_cast<int>(rows), QImage::Format_BGR888);
+  QImage image = PrefaultedImage(width, static_cast<int>(rows), stride);
   if (image.isNull()) return QImage();
   // Blue, green, red: the file's rows are the image's rows, bottom-up files read from the end.
   const auto rowBytes = static_cast<std::size_t>(width) * 3;
