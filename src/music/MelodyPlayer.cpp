@@ -7,8 +7,12 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <system_error>
 
+#include "music/StreamTag.h"
 #include "platform/AppError.h"
 
 namespace tiravel {
@@ -41,6 +45,29 @@ void ReportSilentPlayback(const char* why) {
   static std::atomic<bool> reported{false};
   if (reported.exchange(true)) return;
   std::fprintf(stderr, "tiravel: no audio output (%s); the melody plays silently.\n", why);
+}
+
+// Whether the file's Xing/Info tag already gives the exact length, so the file need not be read
+// through (which takes a good part of the start-up for a melody of some minutes). Tags behind an
+// ID3v2 tag of more than a megabyte (large cover pictures) are not looked for.
+bool LengthKnownFromTag(const std::string& path) {
+  constexpr uint64_t kLargestId3 = uint64_t(1) << 20;
+  std::error_code error;
+  const uint64_t size = std::filesystem::file_size(path, error);
+  if (error) return false;
+  std::ifstream file(path, std::ios::binary);
+  std::string head(4096, '\0');
+  file.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(file.gcount()));
+  const uint64_t id3 = Id3v2Size(head);
+  if (id3 + kStreamTagHeadBytes > head.size() && id3 <= kLargestId3 && head.size() == 4096) {
+    file.clear();
+    file.seekg(0);
+    head.assign(static_cast<std::size_t>(id3 + kStreamTagHeadBytes), '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(file.gcount()));
+  }
+  return TagCoversStream(head, size);
 }
 
 struct DecoderDeleter {
@@ -99,8 +126,9 @@ void MelodyPlayer::Open() {
 
   if ((err = mpg123_open(decoder.get(), file_name_.c_str())) != MPG123_OK)
     throw AppError(DecoderErrorText(decoder.get(), err));
-  // Scanning the whole file makes the length exact (gapless: encoder delay and padding removed).
-  if ((err = mpg123_scan(decoder.get())) != MPG123_OK)
+  // The length is exact (gapless: encoder delay and padding removed) when the stream's tag counts
+  // the whole file; otherwise the file is scanned through.
+  if (!LengthKnownFromTag(file_name_) && (err = mpg123_scan(decoder.get())) != MPG123_OK)
     throw AppError(DecoderErrorText(decoder.get(), err));
   long rate = 0;
   int channels = 0, encoding = 0;

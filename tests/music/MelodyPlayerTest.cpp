@@ -68,6 +68,21 @@ TEST(MelodyPlayerOpen, OpensStoppedAtTheStartWithTheExactLength) {
   EXPECT_EQ(player.Length(0), MUSIC_SHORT_FRAMES);
 }
 
+// The length comes from the stream's tag or from a scan; either way it is the encoded length,
+// also behind an ID3v2 tag and with bytes after the stream that are not sound, and playing ends
+// exactly there.
+TEST(MelodyPlayerOpen, TaggedAndPaddedFilesHaveTheEncodedLength) {
+  for (const char* name : {"id3v2.mp3", "trailing-junk.mp3"}) {
+    MelodyPlayer player;
+    player.SetFileName(Fixture(name));
+    player.Open();
+    EXPECT_EQ(player.Length(0), MUSIC_SHORT_FRAMES) << name;
+    player.Play();
+    ASSERT_TRUE(PlaysToTheEnd(player)) << name;
+    EXPECT_EQ(player.Position(), MUSIC_SHORT_FRAMES) << name;
+  }
+}
+
 TEST(MelodyPlayerOpen, TheRealMelodyDecodesToItsRenderedLength) {
   MelodyPlayer player;
   player.SetFileName(std::string(TIRAVEL_BUILD_ASSETS) + "/ZaV_01.mp3");
