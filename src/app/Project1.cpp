@@ -4,25 +4,14 @@
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QStyleFactory>
-#include <cstdlib>
 
+#include "app/DisplayPlatform.h"
 #include "app/SingleInstance.h"
 #include "platform/Fonts.h"
 #include "shell/Forms.h"
 #include "shell/Unit4.h"
 
 using namespace tiravel;
-
-namespace {
-
-// Shaped, placed windows need X11: under Wayland a client can neither place nor shape them.
-void PreferX11() {
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (wayland && *wayland && !(platform && *platform)) setenv("QT_QPA_PLATFORM", "xcb", 1);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   PreferX11();
