@@ -41,7 +41,7 @@ void BenchPlayback(const std::string& path, double seconds) {
   const double cpu_open = CpuSeconds();
   const auto open_start = Clock::now();
   player.Open();
-  std::printf("open (with the length scan): %.1f ms wall, %.1f ms CPU\n", Since(open_start) * 1e3,
+  std::printf("open (the length from the stream's tag, or a scan): %.1f ms wall, %.1f ms CPU\n", Since(open_start) * 1e3,
               (CpuSeconds() - cpu_open) * 1e3);
   std::printf("length: %lld frames\n", static_cast<long long>(player.Length(0)));
 
