@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <typeinfo>
 
 #include "music/MelodyPlayer.h"
 #include "music/Unit6.h"
@@ -160,4 +164,37 @@ TEST(WindowSet, MinimisingTheProgramAndRestoringItBringsBackTheShownWindows) {
   EXPECT_FALSE(Form2->isVisible());
   EXPECT_FALSE(Form3->isVisible());
   EXPECT_FALSE(Form4->isVisible());
+}
+
+// A screen reader announces what every clickable picture does and what every field is for.
+TEST(WindowSet, ClickablePicturesAndFieldsCarryRussianNames) {
+  WindowSet set(QStringLiteral("Мои программы с пробелами"));
+  const auto russian = [](const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+  };
+  int pictures = 0;
+  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, Form6}) {
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+      const auto* image = dynamic_cast<TImage*>(child);  // TImage has no meta-object of its own
+      if (image == nullptr || !image->OnClick) continue;
+      ++pictures;
+      EXPECT_TRUE(russian(image->accessibleName()))
+          << typeid(*window).name() << " " << image->geometry().x() << "," << image->geometry().y()
+          << ": \"" << image->accessibleName().toStdString() << "\"";
+    }
+  }
+  // Menu items (6) and its close and minimise, the launcher's button, the tabs (3), the pages'
+  // close and minimise pictures, the today button, full text, both compatibility buttons, the
+  // melody picture, about's and settings' close and minimise.
+  EXPECT_GE(pictures, 20);
+  const QList<QWidget*> fields = Form3->findChildren<QWidget*>();
+  int named = 0;
+  for (QWidget* field : fields) {
+    if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QAbstractSpinBox*>(field)) continue;
+    if (qobject_cast<QLineEdit*>(field) && qobject_cast<QAbstractSpinBox*>(field->parentWidget())) continue;
+    ++named;
+    EXPECT_TRUE(russian(field->accessibleName()))
+        << field->metaObject()->className() << " at " << field->x() << "," << field->y();
+  }
+  EXPECT_GE(named, 12);
 }
