@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev lame
   fonts-paratype fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick strace
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file debootstrap
 )
 missing=()
 for p in "${packages[@]}"; do
