@@ -14,6 +14,8 @@
 # the program run (default 6); SHOT=file.png saves a screenshot of the display.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=tests/packaging/lib.sh
+source tests/packaging/lib.sh
 
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
@@ -26,15 +28,13 @@ for tool in debootstrap chroot mount Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs it)"
 done
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
-wait_s=${WAIT:-6}
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/tiravel-clean-root.XXXXXX")
-display=$((200 + RANDOM % 600))
-xvfb_pid=''
+XVFB_PID=''
 program_pid=''
 cleanup() {
   [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   # Unmount before removing: rm must never reach through a bind mount into this machine's files.
   local mounted
   for mounted in "$root/tmp/.X11-unix" "$root/proc"; do
@@ -66,31 +66,13 @@ missing=$(in_root ldd /usr/lib/tiravel/tiravel | grep -F "not found" || true)
 # WM_NAME holds the title's UTF-8 bytes typed as Latin-1 text, and xdotool's search, which reads
 # it, would not find "Тиравель".
 mount -t proc proc "$root/proc" || skip "cannot mount /proc in the root"
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-[ -S "/tmp/.X11-unix/X$display" ] || skip "the virtual X server did not start"
+start_display || skip "the virtual X server did not start"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" || skip "cannot mount the X socket folder in the root"
 
-in_root sh -c "mkdir -p -m 700 /tmp/run && LANG=C.UTF-8 DISPLAY=:$display XDG_RUNTIME_DIR=/tmp/run SDL_AUDIODRIVER=dummy exec /usr/bin/tiravel" \
+in_root sh -c "mkdir -p -m 700 /tmp/run && LANG=C.UTF-8 DISPLAY=$DISPLAY XDG_RUNTIME_DIR=/tmp/run SDL_AUDIODRIVER=dummy exec /usr/bin/tiravel" \
   >"$root/tmp/program.log" 2>&1 &
 program_pid=$!
-sleep "$wait_s"
-export DISPLAY=:$display
-status=0
-kill -0 "$program_pid" 2>/dev/null || { cat "$root/tmp/program.log"; fail "the program exited within $wait_s s"; }
-echo "visible windows of the program:"
-xwininfo -root -tree | grep -F '"Тиравель"' || true
-xdotool search --onlyvisible --name '^Тиравель$' >/dev/null || { echo "FAIL: no visible window named Тиравель"; status=1; }
-# Error boxes carry the application title, the executable's name (xdotool matches any letter case).
-if xdotool search --onlyvisible --name '^tiravel$' >/dev/null; then echo "FAIL: an error box is open"; status=1; fi
-if [ -n "${SHOT:-}" ]; then import -window root "$SHOT" && echo "screenshot: $SHOT"; fi
-kill -TERM "$program_pid"
-for _ in $(seq 20); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
-if kill -0 "$program_pid" 2>/dev/null; then echo "FAIL: the program ignored SIGTERM"; status=1; fi
-wait "$program_pid" 2>/dev/null || true
+WAIT=${WAIT:-6} check_started_program "$program_pid" "$root/tmp/program.log" || exit 1
 program_pid=''
-if [ -s "$root/tmp/program.log" ]; then echo "program output:"; cat "$root/tmp/program.log"; fi
-((status == 0)) || exit 1
 echo "PASS: the package installs and runs on a clean Debian 12 root"

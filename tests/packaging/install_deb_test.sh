@@ -14,6 +14,8 @@
 # WAIT=seconds to let the program run (default 5); SHOT=file.png saves a screenshot of the display.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=tests/packaging/lib.sh
+source tests/packaging/lib.sh
 
 install=0
 if [ "${1:-}" = --install ]; then install=1; shift; fi
@@ -23,13 +25,17 @@ if [ -z "$deb" ] || [ ! -f "$deb" ]; then
   exit 2
 fi
 deb=$(realpath "$deb")
-for tool in dpkg xvfb-run xdotool xwininfo; do
+for tool in dpkg Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup.sh installs it)" >&2; exit 2; }
 done
 
 root=$(mktemp -d)
 sudo=""
+XVFB_PID=''
+program_pid=''
 cleanup() {
+  [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   if [ -f "$root/installed" ]; then
     echo "removing the package"
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tiravel >/dev/null ||
@@ -75,39 +81,11 @@ exe=$prefix/lib/tiravel/tiravel
 
 # A private runtime folder keeps the single-instance lock apart from a copy the user may be running.
 mkdir -m 700 "$root/run"
-export XDG_RUNTIME_DIR=$root/run SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-export WAIT=${WAIT:-5} SHOT=${SHOT:-} EXE=$launcher
-
-# shellcheck disable=SC2016  # expanded by the inner shell
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  "$EXE" >"$XDG_RUNTIME_DIR/out.log" 2>&1 &
-  pid=$!
-  sleep "$WAIT"
-  status=0
-  if ! kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program exited within $WAIT s"; cat "$XDG_RUNTIME_DIR/out.log"; exit 1
-  fi
-  echo "visible windows of the program:"
-  xwininfo -root -tree | grep -F "\"Тиравель\"" || true
-  if ! xdotool search --onlyvisible --name "^Тиравель\$" >/dev/null; then
-    echo "FAIL: no visible window named Тиравель"; status=1
-  fi
-  # Error boxes carry the application title, which comes from the executable name.
-  if xdotool search --onlyvisible --name "^Tiravel\$" >/dev/null; then
-    echo "FAIL: an error box is open"; status=1
-  fi
-  if [ -n "$SHOT" ]; then import -window root "$SHOT" && echo "screenshot: $SHOT"; fi
-  # SIGTERM is how a session or a service manager ends a program: it must be enough.
-  kill -TERM "$pid"
-  for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$pid" 2>/dev/null || break; sleep 0.3; done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program ignored SIGTERM"; status=1
-    kill -KILL "$pid"
-  fi
-  wait "$pid" 2>/dev/null || true
-  if [ -s "$XDG_RUNTIME_DIR/out.log" ]; then echo "program output:"; cat "$XDG_RUNTIME_DIR/out.log"; fi
-  exit $status
-'
+start_display || { echo "the virtual X server did not start" >&2; exit 2; }
+XDG_RUNTIME_DIR=$root/run SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$launcher" >"$root/out.log" 2>&1 &
+program_pid=$!
+check_started_program "$program_pid" "$root/out.log" || exit 1
+program_pid=
 if ((install)); then
   echo "PASS: the installed package runs"
 else

@@ -1,0 +1,60 @@
+# shellcheck shell=bash
+# Helpers of the package tests, sourced by them: a virtual X display of their own, and the checks
+# on a started program.
+
+# Starts Xvfb on a free display number and exports DISPLAY; XVFB_PID is its process. Returns 1
+# when the server does not come up.
+start_display() {
+  local number
+  for number in $(shuf -i 200-899 -n 20); do
+    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 50); do
+      if [ -S "/tmp/.X11-unix/X$number" ]; then
+        export DISPLAY=":$number"
+        return 0
+      fi
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null
+  done
+  return 1
+}
+
+# Checks a started program after WAIT seconds: still running, a visible window "Тиравель", no
+# error box, a screenshot when SHOT names a file, and SIGTERM ends it. Prints what failed and the
+# program's output (its log file); returns 1 when a check failed.
+check_started_program() {  # pid, log file
+  local pid=$1 log=$2 status=0
+  sleep "${WAIT:-5}"
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the program exited within ${WAIT:-5} s"
+    cat "$log"
+    return 1
+  fi
+  echo "visible windows of the program:"
+  xwininfo -root -tree | grep -F '"Тиравель"' || true
+  if ! xdotool search --onlyvisible --name '^Тиравель$' >/dev/null; then
+    echo "FAIL: no visible window named Тиравель"
+    status=1
+  fi
+  # Error boxes carry the application title, the executable's name (xdotool matches any letter case).
+  if xdotool search --onlyvisible --name '^tiravel$' >/dev/null; then
+    echo "FAIL: an error box is open"
+    status=1
+  fi
+  if [ -n "${SHOT:-}" ]; then import -window root "$SHOT" && echo "screenshot: $SHOT"; fi
+  # SIGTERM is how a session or a service manager ends a program: it must be enough.
+  kill -TERM "$pid"
+  for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the program ignored SIGTERM"
+    status=1
+    kill -KILL "$pid"
+  fi
+  wait "$pid" 2>/dev/null || true
+  if [ -s "$log" ]; then echo "program output:"; cat "$log"; fi
+  return $status
+}
