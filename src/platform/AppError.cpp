@@ -20,18 +20,16 @@ void ThrowCannotOpenFile(const std::string& path, int err) {
   throw AppError("Cannot open file \"" + shown + "\". " + system);
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowCannotOpenFile(path, errno);
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) ThrowCannotOpenFile(path, errno);
-  if (S_ISDIR(info.st_mode)) ThrowCannotOpenFile(path, EISDIR);
-  // One buffer of the file's size, read straight into; a file that grows meanwhile, or one
-  // without a size (a pipe), is read on in doubling steps.
+namespace {
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() { ::close(fd); }
+};
+
+// Everything `fd` still holds, read into one buffer of the file's size (`info`); a file that grows
+// meanwhile, or one without a size (a pipe), is read on in doubling steps.
+std::string ReadAll(int fd, const struct stat& info, const std::string& path) {
   std::string bytes;
   std::size_t used = 0;
   bytes.resize(S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 64 * 1024);
@@ -49,24 +47,37 @@ std::string ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowCannotOpenFile(path, errno);
+  const FdCloser closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) ThrowCannotOpenFile(path, errno);
+  if (S_ISDIR(info.st_mode)) ThrowCannotOpenFile(path, EISDIR);
+  return ReadAll(fd, info, path);
+}
+
+// The file is opened once: a pipe opened a second time would see its writer meet a closed end.
 FileBytes::FileBytes(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) ThrowCannotOpenFile(path, errno);
+  const FdCloser closer{fd};
   struct stat info {};
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
-  if (regular) {
+  if (::fstat(fd, &info) != 0) ThrowCannotOpenFile(path, errno);
+  if (S_ISDIR(info.st_mode)) ThrowCannotOpenFile(path, EISDIR);
+  if (S_ISREG(info.st_mode) && info.st_size > 0) {
     void* at = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     if (at != MAP_FAILED) {
       mapping_ = at;
       mapped_size_ = static_cast<std::size_t>(info.st_size);
       bytes_ = std::string_view(static_cast<const char*>(at), mapped_size_);
+      return;
     }
   }
-  ::close(fd);
-  if (mapping_ == nullptr) {
-    read_ = ReadWholeFile(path);
-    bytes_ = read_;
-  }
+  read_ = ReadAll(fd, info, path);
+  bytes_ = read_;
 }
 
 FileBytes::~FileBytes() {
