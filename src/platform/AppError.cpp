@@ -22,9 +22,27 @@ void ThrowCannotOpenFile(const std::string& path, int err) {
 
 namespace {
 
-struct FdCloser {
+// A file open for reading, with what fstat says of it; closed when it goes. A folder is refused
+// with the text of EISDIR.
+struct OpenFile {
   int fd;
-  ~FdCloser() { ::close(fd); }
+  struct stat info {};
+
+  explicit OpenFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd < 0) ThrowCannotOpenFile(path, errno);
+    if (::fstat(fd, &info) != 0) {
+      const int err = errno;
+      ::close(fd);
+      ThrowCannotOpenFile(path, err);
+    }
+    if (S_ISDIR(info.st_mode)) {
+      ::close(fd);
+      ThrowCannotOpenFile(path, EISDIR);
+    }
+  }
+  ~OpenFile() { ::close(fd); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
 };
 
 // Everything `fd` still holds, read into one buffer of the file's size (`info`); a file that grows
@@ -50,25 +68,16 @@ std::string ReadAll(int fd, const struct stat& info, const std::string& path) {
 }  // namespace
 
 std::string ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowCannotOpenFile(path, errno);
-  const FdCloser closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) ThrowCannotOpenFile(path, errno);
-  if (S_ISDIR(info.st_mode)) ThrowCannotOpenFile(path, EISDIR);
-  return ReadAll(fd, info, path);
+  const OpenFile file(path);
+  return ReadAll(file.fd, file.info, path);
 }
 
 // The file is opened once: a pipe opened a second time would see its writer meet a closed end.
 FileBytes::FileBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowCannotOpenFile(path, errno);
-  const FdCloser closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) ThrowCannotOpenFile(path, errno);
-  if (S_ISDIR(info.st_mode)) ThrowCannotOpenFile(path, EISDIR);
+  const OpenFile file(path);
+  const struct stat& info = file.info;
   if (S_ISREG(info.st_mode) && info.st_size > 0) {
-    void* at = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    void* at = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, file.fd, 0);
     if (at != MAP_FAILED) {
       mapping_ = at;
       mapped_size_ = static_cast<std::size_t>(info.st_size);
@@ -76,7 +85,7 @@ FileBytes::FileBytes(const std::string& path) {
       return;
     }
   }
-  read_ = ReadAll(fd, info, path);
+  read_ = ReadAll(file.fd, info, path);
   bytes_ = read_;
 }
 
