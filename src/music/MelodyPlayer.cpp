@@ -7,13 +7,13 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <limits>
 #include <memory>
 #include <system_error>
 
 #include "music/StreamTag.h"
 #include "platform/AppError.h"
+#include "platform/FileReader.h"
 
 namespace tiravel {
 namespace {
@@ -50,24 +50,14 @@ void ReportSilentPlayback(const char* why) {
 // Whether the file's Xing/Info tag already gives the exact length, so the file need not be read
 // through (which takes a good part of the start-up for a melody of some minutes). Tags behind an
 // ID3v2 tag of more than a megabyte (large cover pictures) are not looked for.
-bool LengthKnownFromTag(const std::string& path) {
+bool LengthKnownFromTag(const ReadableFile& file) {
   constexpr uint64_t kLargestId3 = uint64_t(1) << 20;
-  std::error_code error;
-  const uint64_t size = std::filesystem::file_size(path, error);
-  if (error) return false;
-  std::ifstream file(path, std::ios::binary);
-  std::string head(4096, '\0');
-  file.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(file.gcount()));
+  constexpr std::size_t kHead = 4096;
+  std::string head = file.ReadAt(0, kHead);
   const uint64_t id3 = Id3v2Size(head);
-  if (id3 + kStreamTagHeadBytes > head.size() && id3 <= kLargestId3 && head.size() == 4096) {
-    file.clear();
-    file.seekg(0);
-    head.assign(static_cast<std::size_t>(id3 + kStreamTagHeadBytes), '\0');
-    file.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(file.gcount()));
-  }
-  return TagCoversStream(head, size);
+  if (id3 + kStreamTagHeadBytes > head.size() && id3 <= kLargestId3 && head.size() == kHead)
+    head = file.ReadAt(0, static_cast<std::size_t>(id3 + kStreamTagHeadBytes));
+  return TagCoversStream(head, file.Size());
 }
 
 struct DecoderDeleter {
@@ -97,6 +87,7 @@ void MelodyPlayer::Close() {
   std::lock_guard lock(mutex_);
   if (decoder_ != nullptr) DecoderDeleter()(decoder_);
   decoder_ = nullptr;
+  file_.reset();
   mode_ = Mode::NotOpen;
   position_ = 0;
   length_ = 0;
@@ -124,11 +115,20 @@ void MelodyPlayer::Open() {
   for (size_t i = 0; i < rate_count; ++i)
     mpg123_format(decoder.get(), rates[i], MPG123_STEREO, MPG123_ENC_SIGNED_16);
 
-  if ((err = mpg123_open(decoder.get(), file_name_.c_str())) != MPG123_OK)
+  // The decoder reads from our own descriptor: only a regular file is opened, and without blocking
+  // (a FIFO in its place would otherwise hold the open forever). A file that cannot be opened gets
+  // the decoder's text for a file it cannot read.
+  std::unique_ptr<ReadableFile> file;
+  try {
+    file = std::make_unique<ReadableFile>(file_name_, std::numeric_limits<std::size_t>::max());
+  } catch (const FileReadError&) {
+    throw AppError(DecoderErrorText(decoder.get(), MPG123_BAD_FILE));
+  }
+  if ((err = mpg123_open_fd(decoder.get(), file->Descriptor())) != MPG123_OK)
     throw AppError(DecoderErrorText(decoder.get(), err));
   // The length is exact (gapless: encoder delay and padding removed) when the stream's tag counts
   // the whole file; otherwise the file is scanned through.
-  if (!LengthKnownFromTag(file_name_) && (err = mpg123_scan(decoder.get())) != MPG123_OK)
+  if (!LengthKnownFromTag(*file) && (err = mpg123_scan(decoder.get())) != MPG123_OK)
     throw AppError(DecoderErrorText(decoder.get(), err));
   long rate = 0;
   int channels = 0, encoding = 0;
@@ -142,6 +142,7 @@ void MelodyPlayer::Open() {
   {
     std::lock_guard lock(mutex_);
     decoder_ = decoder.release();
+    file_ = std::move(file);
     length_ = length;
     rate_ = rate;
     position_ = 0;

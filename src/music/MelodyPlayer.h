@@ -3,12 +3,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 
 struct mpg123_handle_struct;
 
 namespace tiravel {
+
+class ReadableFile;
 
 // Positions and lengths are counted in sample frames of the open file. Every operation is called
 // from the user-interface thread; SDL's audio thread only pulls decoded sound through the callback.
@@ -64,6 +67,7 @@ class MelodyPlayer {
   // Everything below is shared with the audio callback and guarded by mutex_.
   mutable std::mutex mutex_;
   mpg123_handle_struct* decoder_ = nullptr;
+  std::unique_ptr<ReadableFile> file_;  // the decoder reads from its descriptor
   mutable Mode mode_ = Mode::NotOpen;
   mutable int64_t position_ = 0;
   int64_t length_ = 0;

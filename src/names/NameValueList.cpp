@@ -1,12 +1,19 @@
 #include "names/NameValueList.h"
 
-#include <filesystem>
-
 #include "platform/AppError.h"
 #include "platform/Cp1251.h"
+#include "platform/FileReader.h"
 
 namespace tiravel {
 namespace {
+
+// A name quoted in a message: a key of a crafted file can be megabytes long, and the box must
+// stay readable.
+std::string Quoted(std::u16string_view name) {
+  constexpr std::size_t kShown = 80;
+  if (name.size() <= kShown) return ToUtf8(name);
+  return ToUtf8(name.substr(0, kShown)) + "…";
+}
 
 std::u16string Folded(std::u16string_view text) {
   std::u16string folded(text);
@@ -19,13 +26,8 @@ std::u16string Folded(std::u16string_view text) {
 NameValueList::NameValueList() { lines_.emplace_back(); }
 
 void NameValueList::LoadList(const std::string& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size > kMaxFileSize) throw AppError("File is too large");
-  const FileBytes file(path);
-  const std::string_view bytes = file.Bytes();
-  if (bytes.size() > kMaxFileSize) throw AppError("File is too large");  // grew, or not a regular file
-  LoadFromBytes(bytes);
+  const MappedFile file(path, kMaxFileSize);
+  LoadFromBytes(file.Bytes());
 }
 
 void NameValueList::LoadFromBytes(std::string_view bytes) {
@@ -59,7 +61,7 @@ void NameValueList::Append(std::u16string line) {
   }
   const std::u16string_view name = std::u16string_view(line).substr(0, equals);
   auto [it, inserted] = firstByName_.try_emplace(Folded(name), index);
-  if (!inserted) throw AppError("A key with the name of \"" + ToUtf8(name) + "\" already exists");
+  if (!inserted) throw AppError("A key with the name of \"" + Quoted(name) + "\" already exists");
   try {
     lines_.push_back(std::move(line));
   } catch (...) {

@@ -92,6 +92,10 @@ class Parser {
       }
     }
     if (doc_.paragraphs.size() > 1 && doc_.paragraphs.back().runs.empty()) doc_.paragraphs.pop_back();
+    for (auto& [number, font] : fonts_) {
+      if (!font.name.empty()) doc_.fontNames.emplace(number, std::move(font.name));
+    }
+    doc_.defaultFont = defaultFont_;
     return std::move(doc_);
   }
 
@@ -115,14 +119,7 @@ class Parser {
     }
     if (stack_.size() <= 1) return;  // a stray brace before the document
     if (entryFont_ >= 0 && stack_.size() <= entryDepth_) FinishFontEntry();
-    const bool closesFontTable = State().table == GroupState::Table::Fonts;
     stack_.pop_back();
-    if (closesFontTable && State().table != GroupState::Table::Fonts) {
-      // Text before any \f is in the default font, whose name is known only now.
-      for (GroupState& s : stack_) {
-        if (s.font < 0) s.format.fontName = FontName(defaultFont_);
-      }
-    }
     if (stack_.size() == 1) finished_ = true;  // the document's own group closed
   }
 
@@ -220,7 +217,7 @@ class Parser {
         entryDepth_ = stack_.size();
         fonts_[arg];
       } else {
-        s.format.fontName = FontName(arg);
+        s.format.font = arg;
       }
     } else if (w == "fcharset") {
       if (hasArg && s.table == GroupState::Table::Fonts && entryFont_ >= 0) {
@@ -249,7 +246,6 @@ class Parser {
     } else if (w == "plain") {
       s.format = RtfCharFormat{};
       s.font = -1;
-      s.format.fontName = FontName(defaultFont_);
     } else if (w == "pard" || w == "ql") {
       s.alignment = RtfAlignment::Left;
     } else if (w == "qc") {
@@ -281,11 +277,6 @@ class Parser {
     } else if (w == "bullet") {
       Char(0x2022);
     }
-  }
-
-  std::u16string FontName(int font) const {
-    auto it = fonts_.find(font);
-    return it != fonts_.end() ? it->second.name : std::u16string();
   }
 
   void Char(char16_t c) {
@@ -365,6 +356,11 @@ bool LooksLikeRtf(std::string_view bytes) {
 }
 
 RtfDocument ParseRtf(std::string_view bytes) { return Parser(bytes).Run(); }
+
+std::u16string_view RtfDocument::FontName(const RtfCharFormat& format) const {
+  const auto it = fontNames.find(format.font >= 0 ? format.font : defaultFont);
+  return it != fontNames.end() ? std::u16string_view(it->second) : std::u16string_view();
+}
 
 bool IsLoadableAsPlainText(std::string_view bytes) { return bytes.find('\0') == std::string_view::npos; }
 

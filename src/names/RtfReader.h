@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ struct RtfCharFormat {
   bool underline = false;
   int halfPoints = 24;
   std::optional<uint32_t> rgb;  // 0xRRGGBB; none: the view's text colour
-  std::u16string fontName;
+  int font = -1;                // the font table's number; -1: the document's default font
   bool operator==(const RtfCharFormat&) const = default;
 };
 
@@ -34,8 +35,14 @@ struct RtfParagraph {
   std::vector<RtfRun> runs;
 };
 
+// Runs refer to fonts by number, so a long font name is kept once, not with every run.
 struct RtfDocument {
   std::vector<RtfParagraph> paragraphs;
+  std::map<int, std::u16string> fontNames;  // the font table
+  int defaultFont = 0;
+
+  // The name of the run's font; empty when the table does not name it.
+  std::u16string_view FontName(const RtfCharFormat& format) const;
 };
 
 // True when the bytes begin (after blanks) with "{\rtf".

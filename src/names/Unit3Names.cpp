@@ -9,36 +9,33 @@
 #include "platform/AppError.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
+#include "platform/FileReader.h"
 #include "platform/Handler.h"
 #include "shell/AssetLoad.h"
 #include "shell/AssetPath.h"
 #include "workspace/Unit3.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace tiravel {
 namespace {
 
 constexpr int kFullTextHeight = 321;
-// A text about one name is a few kilobytes; anything past this is no text the view should take.
-constexpr std::uintmax_t kMaxTextSize = 4u << 20;
+// A text about one name is a few kilobytes. The view shows a text up to this size within about a
+// second, whatever a crafted file makes of it; anything larger is no text the view should take.
+constexpr std::size_t kMaxTextSize = 256u << 10;
 
 // The per-name file's bytes, or nothing when it cannot be opened for reading.
 std::optional<std::string> ReadPerNameFile(const std::u16string& firstName) {
   const std::optional<std::string> path = PerNameTextPath(firstName);
   if (!path) return std::nullopt;
-  std::error_code ec;
-  if (std::filesystem::is_directory(*path, ec)) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(*path, ec);
-  if (ec || size > kMaxTextSize) throw AppError("Failed to Load Stream");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
+  try {
+    return ReadFileBytes(*path, kMaxTextSize);
+  } catch (const FileReadError& error) {
+    // Missing, or no file to read (a folder, a FIFO, a device): the program's own message.
+    if (error.Fault() == FileFault::NotFound || error.Fault() == FileFault::NotRegular) return std::nullopt;
+    throw AppError("Failed to Load Stream");
+  }
 }
 
 }  // namespace

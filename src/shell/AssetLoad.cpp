@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 
 #include "platform/AppError.h"
+#include "platform/FileReader.h"
 #include "platform/Controls.h"
 #include "shell/AssetPath.h"
 
@@ -88,10 +89,17 @@ QImage DecodeBitmap(const QByteArray& data) {
 
 void LoadPicture(TImage* image, std::u16string_view literal) {
   const std::string path = AssetPath(literal);
-  const FileBytes file(path);
-  const std::string_view bytes = file.Bytes();
-  const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   const bool icon = literal.size() >= 4 && literal.substr(literal.size() - 4) == u".ico";
+  std::optional<MappedFile> file;
+  try {
+    file.emplace(path, static_cast<std::size_t>(kMaxImageBytes));
+  } catch (const FileReadError& error) {
+    // Past the readers' ceiling the file can hold no picture they would take.
+    if (error.Fault() != FileFault::TooLarge) throw;
+    throw AppError(icon ? "Icon image is not valid" : "Bitmap image is not valid");
+  }
+  const std::string_view bytes = file->Bytes();
+  const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QImage picture;
   if (icon) {
     if (!picture.loadFromData(data, "ICO")) throw AppError("Icon image is not valid");

@@ -11,6 +11,7 @@
 #include "names/ShortMeaning.h"
 #include "platform/AppError.h"
 #include "platform/Cp1251.h"
+#include "platform/FileReader.h"
 
 using namespace tiravel;
 namespace fs = std::filesystem;
@@ -74,7 +75,7 @@ TEST(ShippedData, EveryTextAboutANameBelongsToADictionaryName) {
     ASSERT_TRUE(file.size() > 4 && file.ends_with(u".txt")) << entry.path();
     const std::u16string name = file.substr(0, file.size() - 4);
     EXPECT_TRUE(names.count(name)) << ToUtf8(name);
-    const std::string bytes = ReadWholeFile(entry.path().string());
+    const std::string bytes = ReadFileBytes(entry.path().string(), 4u << 20);
     if (LooksLikeRtf(bytes)) {
       ++rtf;
       const RtfDocument doc = ParseRtf(bytes);

@@ -155,6 +155,19 @@ for name in 'Заставка.bmp' '1b3_1.bmp' 'Биоритмы_1.bmp' 'siAlo2.
   restore "$name"
 done
 
+# Files that are no regular files: a FIFO nobody writes to (an open would wait for ever) and a link
+# to /dev/zero (a read would never end). Each gets the box of a file that cannot be read, at once.
+for name in 'Заставка.bmp' 'siAlo3.ico' 'Биоритмы_1.bmp' 'закладка_2_1.bmp' 'имя.txt' 'прогноз.txt' 'ZaV_01.mp3'; do
+  rm -f "$home/bin/$name"
+  mkfifo "$home/bin/$name"
+  run_case "\"$name\" a FIFO" "${startup_boxes[$name]}" "${later_action[$name]:-}"
+  rm -f "$home/bin/$name"
+  ln -s /dev/zero "$home/bin/$name"
+  run_case "\"$name\" a link to /dev/zero" "${startup_boxes[$name]}" "${later_action[$name]:-}"
+  rm -f "$home/bin/$name"
+  restore "$name"
+done
+
 # A dictionary that repeats a name stops loading there with one box.
 { cat "$pristine/имя.txt"; printf '\r\n'; head -n 1 "$pristine/имя.txt"; } >"$home/bin/имя.txt"
 run_case "a name repeated in \"имя.txt\"" 1

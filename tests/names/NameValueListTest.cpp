@@ -113,6 +113,11 @@ TEST(NameValueList, ARepeatedNameStopsLoadingAndKeepsTheLinesBefore) {
         << row.text;
     EXPECT_EQ(Utf8Lines(list), row.kept) << row.text;
   }
+  // A crafted key of megabytes is quoted in part only.
+  const std::string longKey(1'500'000, 'k');
+  NameValueList crafted;
+  EXPECT_EQ(LoadError(crafted, longKey + "=1\n" + longKey + "=2"),
+            "A key with the name of \"" + longKey.substr(0, 80) + "…\" already exists");
   NameValueList list;
   LoadError(list, Cp1251("Анна=благодать\nАННА=x\nВера=вера"));
   EXPECT_EQ(LookUp(list, "анна"), "благодать");  // the lines before the error stay usable

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <string>
 #include <vector>
 
@@ -71,12 +73,12 @@ TEST(RtfReader, DecodesHexEscapesInTheFontOrDocumentCodePage) {
 TEST(RtfReader, ResolvesFontNamesIncludingTheDefaultFont) {
   const RtfDocument doc = ParseRtf(
       R"({\rtf1\deff1{\fonttbl{\f0\fnil Georgia;}{\f1\fcharset204{\*\falt Other} PT Serif ;}}a\f0 b\plain c})");
-  EXPECT_EQ(ToUtf8(OnlyRunWithText(doc, u"a").format.fontName), "PT Serif");
-  EXPECT_EQ(ToUtf8(OnlyRunWithText(doc, u"b").format.fontName), "Georgia");
-  EXPECT_EQ(ToUtf8(OnlyRunWithText(doc, u"c").format.fontName), "PT Serif");
+  EXPECT_EQ(ToUtf8(doc.FontName(OnlyRunWithText(doc, u"a").format)), "PT Serif");
+  EXPECT_EQ(ToUtf8(doc.FontName(OnlyRunWithText(doc, u"b").format)), "Georgia");
+  EXPECT_EQ(ToUtf8(doc.FontName(OnlyRunWithText(doc, u"c").format)), "PT Serif");
   // Entries written without their own groups.
   const RtfDocument flat = ParseRtf(R"({\rtf1{\fonttbl\f0 Arial;\f1 Verdana;}\f1 x})");
-  EXPECT_EQ(ToUtf8(OnlyRunWithText(flat, u"x").format.fontName), "Verdana");
+  EXPECT_EQ(ToUtf8(flat.FontName(OnlyRunWithText(flat, u"x").format)), "Verdana");
 }
 
 TEST(RtfReader, UnicodeCharactersSkipTheirFallbacks) {
@@ -127,7 +129,7 @@ TEST(RtfReader, ParagraphsTakeTheirAlignment) {
       {"", RtfAlignment::Left},     {"G", RtfAlignment::Left}};
   ASSERT_EQ(doc.paragraphs.size(), expected.size()) << Text(doc);
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(Text(RtfDocument{{doc.paragraphs[i]}}), expected[i].first) << i;
+    EXPECT_EQ(Text(RtfDocument{{doc.paragraphs[i]}, {}, 0}), expected[i].first) << i;
     EXPECT_EQ(doc.paragraphs[i].alignment, expected[i].second) << i;
   }
 }
@@ -195,4 +197,19 @@ TEST(RtfReader, RecognisesRtfAndBinaryContent) {
   EXPECT_TRUE(IsLoadableAsPlainText("Анна\r\n"));
   EXPECT_TRUE(IsLoadableAsPlainText(""));
   EXPECT_FALSE(IsLoadableAsPlainText(std::string("MZ\0\0", 4)));
+}
+
+// Runs and saved groups refer to their font: a font name as long as the file is kept once, so the
+// document stays proportional to the file however many runs and groups use the font.
+TEST(RtfReader, MemoryStaysProportionalToTheFileWithALongFontName) {
+  std::string rtf = "{\\rtf1{\\fonttbl{\\f0 " + std::string(30000, 'F') + ";}}\\f0 ";
+  for (int i = 0; i < 2000; ++i) rtf += "{\\b x}{\\i y}";
+  rtf += "}";
+  const std::size_t before = mallinfo2().uordblks;
+  const RtfDocument doc = ParseRtf(rtf);
+  const std::size_t held = mallinfo2().uordblks - before;
+  if (before == 0) GTEST_SKIP() << "the allocator does not report its use (a sanitizer build)";
+  EXPECT_EQ(doc.FontName(doc.paragraphs[0].runs[0].format).size(), 30000u);
+  EXPECT_EQ(doc.paragraphs[0].runs.size(), 4000u);
+  EXPECT_LT(held, 20 * rtf.size()) << "bytes held by the document";
 }

@@ -64,3 +64,48 @@ TEST(FillTextDocument, EmptyDocumentLeavesOneEmptyBlock) {
   EXPECT_EQ(doc.blockCount(), 1);
   EXPECT_TRUE(doc.toPlainText().isEmpty());
 }
+
+// However many formatting runs a paragraph has, the document changes (and is laid out again) once:
+// a change per run would cost time quadratic in the paragraph's length.
+TEST(FillTextDocument, ManyRunsInOneParagraphChangeTheDocumentOnce) {
+  std::string rtf = "{\\rtf1 ";
+  for (int i = 0; i < 2000; ++i) rtf += "\\b x\\b0 y";
+  rtf += "}";
+  QTextDocument doc;
+  doc.setPlainText(QStringLiteral("old content"));
+  int changes = 0;
+  QObject::connect(&doc, &QTextDocument::contentsChange, &doc, [&changes](int, int, int) { ++changes; });
+  FillTextDocument(&doc, ParseRtf(rtf));
+  EXPECT_LE(changes, 2);  // the clearing, then the new content
+  EXPECT_EQ(doc.toPlainText().remove(QLatin1Char('\n')).size(), 4000);
+  EXPECT_EQ(doc.availableUndoSteps(), 0);
+}
+
+// A stretch without a break that a crafted file makes very long goes on in further blocks (Qt's
+// layout of one such stretch costs the square of its length); text with blanks keeps its paragraph.
+TEST(FillTextDocument, LongStretchesWithoutABreakGoOnInFurtherBlocks) {
+  struct Row {
+    const char* name;
+    std::string body;
+    int minBlocks, maxBlocks;
+  };
+  std::string runs, runsWithBlanks, word;
+  for (int i = 0; i < 300; ++i) runs += "\\b x\\b0 y";
+  for (int i = 0; i < 300; ++i) runsWithBlanks += "\\b x \\b0 y ";
+  word = std::string(10000, 'w');
+  const Row rows[] = {
+      {"600 runs without a blank", runs, 600 / 64, 600 / 64 + 1},
+      {"600 runs with blanks", runsWithBlanks, 1, 1},
+      {"a word of 10,000 letters", word, 3, 3},
+  };
+  for (const Row& row : rows) {
+    QTextDocument doc;
+    const RtfDocument rtf = ParseRtf("{\\rtf1 " + row.body + "}");
+    FillTextDocument(&doc, rtf);
+    EXPECT_GE(doc.blockCount(), row.minBlocks) << row.name;
+    EXPECT_LE(doc.blockCount(), row.maxBlocks) << row.name;
+    QString expected;
+    for (const RtfRun& run : rtf.paragraphs[0].runs) expected += QString::fromStdU16String(run.text);
+    EXPECT_EQ(doc.toPlainText().remove(QChar::ParagraphSeparator).remove(QLatin1Char('\n')), expected) << row.name;
+  }
+}

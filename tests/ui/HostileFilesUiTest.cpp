@@ -1,0 +1,86 @@
+// Files that are no regular files where the program expects a text or a melody: refused at once
+// with the box a file that cannot be read gets, and the program goes on.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+#include "music/MelodyPlayer.h"
+#include "music/Unit6.h"
+#include "platform/Handler.h"
+#include "support/WindowSet.h"
+#include "workspace/Unit3.h"
+
+using namespace tiravel;
+using namespace tiravel::testing;
+
+namespace {
+
+// Replaces `fileInBin` by a FIFO nobody writes to (an open would wait for a writer for ever) or by
+// a link to /dev/zero (a read would never end).
+enum class Kind { Fifo, DeviceLink };
+
+void Plant(const AssetFixture& assets, const QString& fileInBin, Kind kind) {
+  const std::string path = assets.Path(fileInBin).toStdString();
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::filesystem::remove(path);
+  if (kind == Kind::Fifo) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  } else {
+    std::filesystem::create_symlink("/dev/zero", path);
+  }
+}
+
+}  // namespace
+
+TEST(HostileFiles, PerNameTextThatIsNoFileHasNoData) {
+  for (Kind kind : {Kind::Fifo, Kind::DeviceLink}) {
+    WindowSet set([kind](AssetFixture& assets) { Plant(assets, QStringLiteral("имя/Анна.txt"), kind); });
+    Form3->Edit1->SetText(QStringLiteral("Анна"));
+    RunHandler([] { Form3->Image9Click(); });
+    EXPECT_EQ(set.dialogs.messages, QStringList{QStringLiteral("нет данных о имени \"Анна\"")});
+    EXPECT_TRUE(set.dialogs.errors.isEmpty());
+    EXPECT_EQ(Form3->RichEdit1->Height(), 0);
+  }
+}
+
+TEST(HostileFiles, DictionaryAndForecastsThatAreNoFilesGiveTheCannotOpenBox) {
+  for (Kind kind : {Kind::Fifo, Kind::DeviceLink}) {
+    WindowSet set([kind](AssetFixture& assets) { Plant(assets, QStringLiteral("имя.txt"), kind); });
+    ASSERT_EQ(set.dialogs.errors.size(), 1);
+    EXPECT_EQ(set.dialogs.errors[0], QStringLiteral("Cannot open file \"") + set.assets.Path(QStringLiteral("имя.txt")) +
+                                         QStringLiteral("\". No such device or address."));
+    set.dialogs.Clear();
+    Plant(set.assets, QStringLiteral("прогноз.txt"), kind);
+    Form3->Edit4->SetText(QStringLiteral("Иванов"));
+    Form3->Edit5->SetText(QStringLiteral("Иван"));
+    Form3->Edit6->SetText(QStringLiteral("Иванович"));
+    Form3->Edit10->SetText(QStringLiteral("Петрова"));
+    Form3->Edit11->SetText(QStringLiteral("Анна"));
+    Form3->Edit12->SetText(QStringLiteral("Петровна"));
+    RunHandler([] { Form3->Image13Click(); });
+    ASSERT_EQ(set.dialogs.errors.size(), 1);
+    EXPECT_TRUE(set.dialogs.errors[0].startsWith(QStringLiteral("Cannot open file")));
+  }
+}
+
+TEST(HostileFiles, PickedMelodyThatIsNoFileIsRefusedAndTheProgramGoesOn) {
+  for (Kind kind : {Kind::Fifo, Kind::DeviceLink}) {
+    WindowSet set;
+    Plant(set.assets, QStringLiteral("Другая.mp3"), kind);
+    set.dialogs.fileToAccept = set.assets.Path(QStringLiteral("Другая.mp3"));
+    RunHandler([] { Form6->Image4Click(); });
+    EXPECT_EQ(set.dialogs.errors, QStringList{QStringLiteral("File access error. (code 22).")});
+    EXPECT_FALSE(Form3->MediaPlayer1().IsOpen());
+    // The shipped melody can still be picked again.
+    set.dialogs.Clear();
+    set.dialogs.fileToAccept = set.assets.Path(QStringLiteral("ZaV_01.mp3"));
+    RunHandler([] { Form6->Image4Click(); });
+    EXPECT_TRUE(set.dialogs.errors.isEmpty());
+    EXPECT_EQ(Form3->MediaPlayer1().GetMode(), MelodyPlayer::Mode::Playing);
+  }
+}
