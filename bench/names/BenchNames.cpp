@@ -1,10 +1,11 @@
 // Cost of the name dictionary and the RTF reader: loading 10,000 names, one look-up per
 // keystroke (found and not found, against a small and a large list), reading a long RTF text.
 // Prints figures; never fails.
-//   bench_names
+//   bench_names [ASSET_FOLDER]
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <exception>
 #include <vector>
 
 #include "names/NameValueList.h"
@@ -69,7 +70,7 @@ std::string LongRtf(int paragraphs) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const std::string bytes = Dictionary(Names(10000));
   tiravel::NameValueList list;
   const int loads = 50;
@@ -78,6 +79,22 @@ int main() {
               load / 1e6, load / 10000);
   LookUps("LookUpValue, 100 names", 100);
   LookUps("LookUpValue, 10,000 names", 10000);
+  // The shipped dictionary, from the asset folder given (the build's by default).
+  const std::string shipped = std::string(argc > 1 ? argv[1] : TIRAVEL_BUILD_ASSETS) + "/имя.txt";
+  try {
+    tiravel::NameValueList dictionary;
+    const double loadShipped = NanosecondsPerCall(50, [&](int) { dictionary.LoadList(shipped); });
+    std::vector<std::u16string> keys;
+    for (const std::u16string& line : dictionary.Lines()) keys.push_back(line.substr(0, line.find(u'=')));
+    std::size_t found = 0;
+    const double lookUp = NanosecondsPerCall(1'000'000, [&](int i) {
+      found += dictionary.LookUpValue(keys[static_cast<std::size_t>(i) % keys.size()]).size();
+    });
+    std::printf("shipped dictionary, %zu names: LoadList %.2f ms, LookUpValue %.1f ns (checksum %zu)\n", keys.size(),
+                loadShipped / 1e6, lookUp, found);
+  } catch (const std::exception& error) {
+    std::printf("shipped dictionary %s: %s\n", shipped.c_str(), error.what());
+  }
   const std::string rtf = LongRtf(2000);
   const double parse = NanosecondsPerCall(20, [&](int) { (void)tiravel::ParseRtf(rtf); });
   std::printf("ParseRtf, %zu bytes: %.2f ms per document, %.1f MB/s\n", rtf.size(), parse / 1e6,

@@ -1,8 +1,13 @@
 // Checks of the data the program ships: they load, they are complete, and they fit the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "compatibility/Compatibility.h"
@@ -32,7 +37,7 @@ std::u16string NameOf(const std::u16string& line) { return line.substr(0, line.f
 
 TEST(ShippedData, DictionaryLoadsAndEveryMeaningFitsTheTwoLabelLines) {
   const NameValueList dictionary = Load("имя.txt");
-  EXPECT_GE(dictionary.Lines().size(), 600u);
+  EXPECT_GE(dictionary.Lines().size(), 2000u);
   for (const std::u16string& line : dictionary.Lines()) {
     ASSERT_NE(line.find(u'='), std::u16string::npos) << ToUtf8(line);
     const std::u16string meaning = line.substr(line.find(u'=') + 1);
@@ -64,32 +69,85 @@ TEST(ShippedData, ForecastFileHasAllSeventyKeys) {
   EXPECT_EQ(texts.size(), 70u) << "every forecast is its own";
 }
 
-TEST(ShippedData, EveryTextAboutANameBelongsToADictionaryName) {
+// The spellings of one name, as the asset sources group them; a name alone has only itself.
+std::map<std::u16string, std::set<std::u16string>> SpellingGroups() {
+  std::map<std::u16string, std::set<std::u16string>> groups;
+  std::ifstream file(std::string(TIRAVEL_ASSET_SOURCES) + "/names/spellings.txt");
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::set<std::u16string> group;
+    for (std::string word; words >> word;) group.insert(FromUtf8(word));
+    for (const std::u16string& spelling : group) groups[spelling] = group;
+  }
+  return groups;
+}
+
+TEST(ShippedData, EveryTextAboutANameBelongsToADictionaryNameAndOpens) {
   const NameValueList dictionary = Load("имя.txt");
+  const auto groups = SpellingGroups();
   std::set<std::u16string> names;
   for (const std::u16string& line : dictionary.Lines()) names.insert(NameOf(line));
   int rtf = 0;
   int plain = 0;
+  std::set<std::string> distinct;
   for (const auto& entry : fs::directory_iterator(kBin + "/имя")) {
     const std::u16string file = FromUtf8(entry.path().filename().string());
     ASSERT_TRUE(file.size() > 4 && file.ends_with(u".txt")) << entry.path();
     const std::u16string name = file.substr(0, file.size() - 4);
     EXPECT_TRUE(names.count(name)) << ToUtf8(name);
-    const std::string bytes = ReadFileBytes(entry.path().string(), 4u << 20);
+    const std::string bytes = ReadFileBytes(entry.path().string(), 256u << 10);
+    if (!distinct.insert(bytes).second) continue;  // the same text under another spelling
+    // The heading is the name, or the spelling the text was written under.
+    const auto group = groups.find(name);
+    const auto isSpelling = [&](const std::u16string& heading) {
+      return heading == name || (group != groups.end() && group->second.count(heading));
+    };
     if (LooksLikeRtf(bytes)) {
       ++rtf;
       const RtfDocument doc = ParseRtf(bytes);
       ASSERT_GE(doc.paragraphs.size(), 3u) << ToUtf8(name);
       ASSERT_FALSE(doc.paragraphs[0].runs.empty());
-      EXPECT_EQ(doc.paragraphs[0].runs[0].text, name) << "the heading is the name";
+      EXPECT_TRUE(isSpelling(doc.paragraphs[0].runs[0].text)) << ToUtf8(name) << ": the heading is the name";
       EXPECT_TRUE(doc.paragraphs[0].runs[0].format.bold);
     } else {
       ++plain;
       EXPECT_TRUE(IsLoadableAsPlainText(bytes));
-      EXPECT_EQ(DecodeCp1251(bytes).substr(0, name.size()), name);
+      const std::u16string text = DecodeCp1251(bytes);
+      EXPECT_TRUE(isSpelling(text.substr(0, text.find(u'\r')))) << ToUtf8(name);
     }
   }
-  EXPECT_GE(rtf + plain, 150);
+  EXPECT_GE(rtf + plain, 700);
   EXPECT_GT(rtf, plain);
   EXPECT_GT(plain, 0);
+}
+
+// A name whose text exists under one spelling opens it under every spelling the dictionary holds:
+// the grouped ones, and the spelling with "е" of a name with "ё".
+TEST(ShippedData, EverySpellingOfANameOpensItsText) {
+  const NameValueList dictionary = Load("имя.txt");
+  std::set<std::u16string> names;
+  for (const std::u16string& line : dictionary.Lines()) names.insert(NameOf(line));
+  const auto text = [](const std::u16string& name) -> std::optional<std::string> {
+    const std::string path = kBin + "/имя/" + ToUtf8(name) + ".txt";
+    if (!fs::exists(path)) return std::nullopt;
+    return ReadFileBytes(path, 256u << 10);
+  };
+  for (const auto& [spelling, group] : SpellingGroups()) {
+    EXPECT_TRUE(names.count(spelling)) << ToUtf8(spelling) << " is grouped but not in the dictionary";
+    for (const std::u16string& other : group) {
+      EXPECT_TRUE(text(spelling).has_value()) << ToUtf8(spelling);
+      EXPECT_EQ(text(spelling), text(other)) << ToUtf8(spelling) << " / " << ToUtf8(other);
+    }
+  }
+  int withYo = 0;
+  for (const std::u16string& name : names) {
+    std::u16string plainE = name;
+    std::replace(plainE.begin(), plainE.end(), u'ё', u'е');
+    std::replace(plainE.begin(), plainE.end(), u'Ё', u'Е');
+    if (plainE == name || !names.count(plainE)) continue;
+    ++withYo;
+    EXPECT_EQ(text(name).has_value(), text(plainE).has_value()) << ToUtf8(name) << " / " << ToUtf8(plainE);
+  }
+  EXPECT_GT(withYo, 10);
 }

@@ -1,12 +1,14 @@
 // Build-time converter of the UTF-8 text sources into the asset folder's formats.
 //   tiravel-textgen list  SRC DST     name=value file: Windows-1251, CR LF line breaks
-//   tiravel-textgen names SRCDIR DSTDIR  rtf/*.txt as RTF, plain/*.txt as Windows-1251 text
+//   tiravel-textgen names SRCDIR DSTDIR  rtf/*.txt as RTF, plain/*.txt as Windows-1251 text, each
+//                                       copied to the other spellings of spellings.txt
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "RtfWriter.h"
 #include "platform/Cp1251.h"
@@ -43,6 +45,36 @@ std::string ToWindowsText(const std::string& utf8, const fs::path& source) {
   return *encoded;
 }
 
+// spellings.txt: one name's spellings a line, separated by blanks; exactly one of them has a text,
+// which every other spelling of the line receives as a file of its own. Lines starting with "#"
+// are comments.
+void CopyToOtherSpellings(const fs::path& spellings, const fs::path& dstDir) {
+  if (!fs::exists(spellings)) return;
+  std::istringstream lines(ReadFile(spellings));
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::vector<std::string> group;
+    for (std::string word; words >> word;) group.push_back(word);
+    if (group.empty()) continue;
+    std::vector<std::string> withText;
+    for (const std::string& spelling : group) {
+      if (fs::exists(dstDir / fs::path(spelling + ".txt"))) withText.push_back(spelling);
+    }
+    if (withText.size() != 1) {
+      throw std::runtime_error(spellings.string() + ":" + std::to_string(number) +
+                               ": exactly one spelling must have a text, " + std::to_string(withText.size()) + " have");
+    }
+    const std::string bytes = ReadFile(dstDir / fs::path(withText[0] + ".txt"));
+    for (const std::string& spelling : group) {
+      if (spelling != withText[0]) WriteFile(dstDir / fs::path(spelling + ".txt"), bytes);
+    }
+  }
+}
+
 void ConvertNames(const fs::path& srcDir, const fs::path& dstDir) {
   for (const char* kind : {"rtf", "plain"}) {
     fs::path dir = srcDir / kind;
@@ -55,6 +87,7 @@ void ConvertNames(const fs::path& srcDir, const fs::path& dstDir) {
       WriteFile(dstDir / entry.path().filename(), bytes);
     }
   }
+  CopyToOtherSpellings(srcDir / "spellings.txt", dstDir);
 }
 
 }  // namespace
