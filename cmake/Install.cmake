@@ -49,6 +49,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps; the fonts stand in for the ones the windows are laid out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-paratype | fonts-liberation")
+# Qt's own Russian texts for the file dialog; without them it speaks English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 
 # cpack -G TXZ --config CPackSourceConfig.cmake: the sources without build folders.

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
-  qt6-base-dev libgl-dev libmpg123-dev libsdl2-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libmpg123-dev libsdl2-dev
   libgtest-dev libgmock-dev lame
   fonts-paratype fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick strace

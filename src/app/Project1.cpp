@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSessionManager>
 #include <QStyleFactory>
 
 #include "app/DisplayPlatform.h"
+#include "app/QtEnvironment.h"
+#include "app/SessionBus.h"
 #include "app/SingleInstance.h"
 #include "platform/Fonts.h"
 #include "shell/Forms.h"
@@ -15,16 +18,20 @@ using namespace tiravel;
 
 int main(int argc, char** argv) {
   PreferX11();
+  UseOnlyAnExistingSessionBus();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   SingleInstanceGuard guard;
   const bool first = guard.Acquire();
 
   QApplication app(argc, argv);
+  KeepQtSettingsOffDisk();
+  InstallRussianQtTexts(app);
   if (!first) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Производственно-диспетчерская служба"),
                     QStringLiteral("Приложение уже запущено (возможно оно свёрнуто на панели задач): "
                                    "Нажмите кнопку ОК для продолжения работы"),
                     QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
     return 0;
   }

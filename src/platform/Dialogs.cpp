@@ -16,6 +16,10 @@ class OpenDialog : public QFileDialog {
   OpenDialog(QWidget* parent, const QString& folder, const QString& filter,
              const std::function<void(const QString&)>& accepting)
       : QFileDialog(parent, QString(), folder, filter), accepting_(accepting) {
+    // Qt's own dialog, whatever the desktop: a desktop's dialog would keep its own history of
+    // recent files. The filter reads as the pattern alone ("*.mp3").
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::HideNameFilterDetails);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
   }
@@ -35,18 +39,27 @@ class OpenDialog : public QFileDialog {
   std::function<void(const QString&)> accepting_;
 };
 
+// The boxes' button texts are the program's own, not Qt's translated ones.
+void NameButtons(QMessageBox& box) {
+  if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("OK"));
+  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText(QStringLiteral("Cancel"));
+}
+
 class QtDialogs : public Dialogs {
  public:
   void ErrorBox(const QString& caption, const QString& text) override {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    NameButtons(box);
     box.exec();
   }
   void MessageBox(const QString& caption, const QString& text) override {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    NameButtons(box);
     box.exec();
   }
   bool ConfirmOkCancel(const QString& caption, const QString& text) override {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel);
+    NameButtons(box);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QRegion>
 #include <QTimer>
 
@@ -35,6 +36,9 @@ void GrowFromCentre(QWidget* window, const QRegion& shape) {
     QRect r(0, 0, std::max(1, int(full.width() * t)), std::max(1, int(full.height() * t)));
     r.moveCenter(full.center());
     window->setMask(target.intersected(r));
+    // The event loop's own flush of the X connection does not come while it runs nested: without
+    // this the shapes of the steps reach the server only when the animation is over.
+    QGuiApplication::sync();
     if (t >= 1.0) loop.quit();
   });
   QRect first(0, 0, 1, 1);

@@ -32,6 +32,7 @@ E2E_WS_TAB2="$((150 + 834 + 36)) $((100 + 156 + 31))"
 E2E_WS_TAB3="$((150 + 834 + 40)) $((100 + 224 + 36))"
 E2E_ABOUT_CLOSE="$((10 + 488 + 16)) $((100 + 208 + 16))"
 E2E_SETTINGS_CLOSE="$((222 + 736 + 16)) $((189 + 48 + 16))"
+E2E_SETTINGS_MELODY="$((222 + 312 + 32)) $((189 + 64 + 28))"    # Image4: pick another melody
 
 E2E_PIDS=()
 E2E_FAILURES=0
@@ -319,8 +320,19 @@ e2e_wait_started() {
   e2e_wait_no_window "$E2E_TITLE" "$E2E_SPLASH_AT" 20
 }
 
+# Once the menu's window is known (from an earlier opening), its X shape is sampled for a second
+# while it opens: E2E_MENU_STEPS is the number of different shapes seen one after the other.
 e2e_open_menu() {
+  local known=${E2E_MENU:-} shapes='' i
   e2e_click "$E2E_LAUNCHER_BUTTON"
+  E2E_MENU_STEPS=''
+  if [ -n "$known" ]; then
+    for i in $(seq 80); do
+      shapes+="$(e2e_shape_extents "$known")"$'\n'
+      sleep 0.01
+    done
+    E2E_MENU_STEPS=$(printf '%s' "$shapes" | grep -v '^$' | uniq | wc -l)
+  fi
   E2E_MENU=$(e2e_wait_window "$E2E_TITLE" "$E2E_MENU_AT" 10) || return 1
   e2e_wait_shape_settled "$E2E_MENU"
 }
@@ -373,6 +385,8 @@ e2e_walk() {
   fi
 
   e2e_check "the menu opens again" e2e_open_menu
+  e2e_check "it grows from its centre in visible steps (${E2E_MENU_STEPS:-no} shapes seen)" \
+    test "${E2E_MENU_STEPS:-0}" -ge 6
   if workspace=$(e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT"); then
     e2e_log "ok: the name item opens the workspace"
     local field meaning
@@ -409,6 +423,8 @@ e2e_walk() {
   if settings=$(e2e_menu_opens "$E2E_MENU_SETTINGS" Form6 "$E2E_SETTINGS_AT"); then
     e2e_log "ok: the settings item opens the settings window at (222, 189)"
     e2e_check "the settings window is shaped" e2e_is_shaped "$settings"
+    # A script may do more while the settings window is open.
+    if declare -F e2e_walk_in_settings >/dev/null; then e2e_walk_in_settings "$settings" "$pid"; fi
     e2e_check "its close picture brings the launcher back" \
       e2e_close_back_to_launcher "$E2E_SETTINGS_CLOSE" "$settings"
   else
@@ -460,5 +476,5 @@ e2e_trace_writes() {
     -e '^(open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND)' \
     -e '^(creat|mkdir|mkdirat|mknod|mknodat|rmdir|unlink|unlinkat|rename|renameat|renameat2)\(' \
     -e '^(link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown|lchown|fchownat|utimes|utimensat|futimesat)\(' |
-    grep -avE '\) = -1 '
+    grep -avE '\) += -1 '
 }

@@ -1,4 +1,5 @@
-// The program asks for X11 in a Wayland session, unless the user chose a platform.
+// The program asks for X11 in a Wayland session, unless the user chose a platform, and starts no
+// session bus of its own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,6 +7,14 @@
 #include <string>
 
 #include "app/DisplayPlatform.h"
+#include "app/SessionBus.h"
+
+#include <cstdio>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tiravel {
 namespace {
@@ -49,6 +58,45 @@ TEST(DisplayPlatform, X11InAWaylandSessionUnlessAPlatformWasChosen) {
   }
   SetEnv("WAYLAND_DISPLAY", saved_wayland);
   SetEnv("QT_QPA_PLATFORM", saved_platform);
+}
+
+// Without a session bus address none is started: the per-user bus is named when one runs, else an
+// address that leads nowhere; a given address stays.
+TEST(SessionBus, AnExistingBusOrNone) {
+  const auto saved_address = Env("DBUS_SESSION_BUS_ADDRESS");
+  const auto saved_runtime = Env("XDG_RUNTIME_DIR");
+  const std::string withBus = "/tmp/tiravel-bus-" + std::to_string(getpid());
+  const std::string withoutBus = withBus + "-none";
+  mkdir(withBus.c_str(), 0700);
+  mkdir(withoutBus.c_str(), 0700);
+  const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s/bus", withBus.c_str());
+  ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    std::optional<std::string> address, runtime, expected;
+  };
+  const Case cases[] = {
+      {"unix:path=/run/user/1000/bus", withBus, "unix:path=/run/user/1000/bus"},
+      {std::nullopt, withBus, "unix:path=" + withBus + "/bus"},
+      {"", withBus, "unix:path=" + withBus + "/bus"},
+      {std::nullopt, withoutBus, "disabled:"},
+      {std::nullopt, std::nullopt, "disabled:"},
+  };
+  for (const Case& c : cases) {
+    SetEnv("DBUS_SESSION_BUS_ADDRESS", c.address);
+    SetEnv("XDG_RUNTIME_DIR", c.runtime);
+    UseOnlyAnExistingSessionBus();
+    EXPECT_EQ(Env("DBUS_SESSION_BUS_ADDRESS"), c.expected)
+        << "address " << c.address.value_or("(unset)") << ", runtime folder " << c.runtime.value_or("(unset)");
+  }
+  close(server);
+  unlink(address.sun_path);
+  rmdir(withBus.c_str());
+  rmdir(withoutBus.c_str());
+  SetEnv("DBUS_SESSION_BUS_ADDRESS", saved_address);
+  SetEnv("XDG_RUNTIME_DIR", saved_runtime);
 }
 
 }  // namespace
