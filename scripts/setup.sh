@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
-  qt6-base-dev qt6-translations-l10n libgl-dev libmpg123-dev libsdl2-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev libmpg123-dev libsdl2-dev
   libgtest-dev libgmock-dev lame
   fonts-paratype fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick strace
+  xvfb xauth xdotool x11-utils imagemagick strace openbox wmctrl
   desktop-file-utils appstream dpkg-dev file debootstrap
 )
 missing=()

@@ -11,6 +11,7 @@
 #include "app/SessionBus.h"
 #include "app/SingleInstance.h"
 #include "platform/Fonts.h"
+#include "shell/AppWindow.h"
 #include "shell/Forms.h"
 #include "shell/Unit4.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
 
   CreateWindowSet();
 
+  ShowAppWindow();  // the program's task-bar entry, from the first window on
   Form4->show();
   Form4->Timer1->start();
   const int code = QApplication::exec();

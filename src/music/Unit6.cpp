@@ -1,4 +1,6 @@
 // Form6: the settings window.
+#include <QCloseEvent>
+
 #include "music/Unit6.h"
 
 #include <QMouseEvent>
@@ -108,6 +110,12 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// A close from the window system (Alt+F4, a task bar or pager) does what its close picture does.
+void TForm6::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  RunHandler([this] { Image2Click(); });
 }
 
 }  // namespace tiravel

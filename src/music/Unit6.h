@@ -30,6 +30,7 @@ class TForm6 : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace tiravel

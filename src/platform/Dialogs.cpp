@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/Handler.h"
 
@@ -39,6 +42,44 @@ class OpenDialog : public QFileDialog {
   std::function<void(const QString&)> accepting_;
 };
 
+// A box centred on the screen, its window manager's frame included. Qt places a box by a guess of
+// the frame before it is shown; it is centred as it is shown, and again once it is on screen and
+// the window manager's frame around it is known.
+class CentredBox : public QMessageBox {
+ public:
+  CentredBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons)
+      : QMessageBox(icon, caption, text, buttons) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    framed_ = false;
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
+    Centre();
+  }
+  // The first exposure comes after the window manager has framed the box.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !framed_) {
+      framed_ = true;
+      QTimer::singleShot(0, this, [this] { Centre(); });
+    }
+    return QMessageBox::eventFilter(watched, event);
+  }
+
+ private:
+  // The client area placed so that the frame around it is centred.
+  void Centre() {
+    const QRect screen = this->screen()->geometry();
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const int frameWidth = width() + frame.left() + frame.right();
+    const int frameHeight = height() + frame.top() + frame.bottom();
+    setGeometry(screen.x() + (screen.width() - frameWidth) / 2 + frame.left(),
+                screen.y() + (screen.height() - frameHeight) / 2 + frame.top(), width(), height());
+  }
+
+  bool framed_ = false;
+};
+
 // The boxes' button texts are the program's own, not Qt's translated ones.
 void NameButtons(QMessageBox& box) {
   if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("OK"));
@@ -48,17 +89,17 @@ void NameButtons(QMessageBox& box) {
 class QtDialogs : public Dialogs {
  public:
   void ErrorBox(const QString& caption, const QString& text) override {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    CentredBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     NameButtons(box);
     box.exec();
   }
   void MessageBox(const QString& caption, const QString& text) override {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    CentredBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
     NameButtons(box);
     box.exec();
   }
   bool ConfirmOkCancel(const QString& caption, const QString& text) override {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel);
+    CentredBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel);
     NameButtons(box);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);

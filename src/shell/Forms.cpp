@@ -3,11 +3,10 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
-#include <vector>
 
 #include "platform/Handler.h"
+#include "shell/AppWindow.h"
 #include "shell/Skin.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
@@ -38,6 +37,7 @@ Form* CreateForm() {
 
 void CreateWindowSet() {
   LauncherDragState().Reset();
+  CreateAppWindow();
   Form4 = CreateForm<TForm4>();
   Form1 = CreateForm<TForm1>();
   Form2 = CreateForm<TForm2>();
@@ -53,6 +53,7 @@ void DestroyWindowSet() {
   delete Form2;
   delete Form1;
   delete Form4;
+  DestroyAppWindow();
   Form1 = nullptr;
   Form2 = nullptr;
   Form3 = nullptr;
@@ -66,53 +67,7 @@ DragState& LauncherDragState() {
   return state;
 }
 
-namespace {
-
-// While the program is minimised, the main window stands in the task bar as the program's one
-// entry; restoring it brings back the windows that were shown.
-class RestoreWatcher : public QObject {
- public:
-  std::vector<QPointer<QWidget>> hidden;
-  bool launcherWasMinimised = false;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == Form4 && event->type() == QEvent::WindowStateChange && !hidden.empty() &&
-        !Form4->isMinimized()) {
-      Form4->hide();
-      for (const QPointer<QWidget>& window : hidden) {
-        if (window) window->show();
-      }
-      hidden.clear();
-    }
-    return false;
-  }
-};
-
-QPointer<RestoreWatcher> g_watcher;
-
-RestoreWatcher& Watcher() {
-  if (!g_watcher) {
-    g_watcher = new RestoreWatcher;
-    g_watcher->setParent(Form4);
-    Form4->installEventFilter(g_watcher);
-  }
-  return *g_watcher;
-}
-
-}  // namespace
-
-void MinimizeApplication() {
-  RestoreWatcher& watcher = Watcher();
-  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form3, Form5, Form6}) {
-    if (window->isVisible()) {
-      watcher.hidden.emplace_back(window);
-      window->hide();
-    }
-  }
-  Form2->hide();
-  Form4->setWindowOpacity(1.0);
-  Form4->showMinimized();
-}
+void MinimizeApplication() { AppWindow->MinimizeProgram(); }
 
 void RestoreLauncher() {
   Form1->setWindowState(Form1->windowState() & ~Qt::WindowMinimized);

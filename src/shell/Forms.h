@@ -19,7 +19,7 @@ extern TForm4* Form4;
 extern TForm5* Form5;
 extern TForm6* Form6;
 
-// Creates the six windows in their order, each running its creation handler (a failure is shown
+// Creates the task-bar entry's window, then the six windows in their order, each running its creation handler (a failure is shown
 // and creation goes on with the next window); the reverse destroys them.
 void CreateWindowSet();
 void DestroyWindowSet();

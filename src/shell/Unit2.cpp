@@ -1,4 +1,6 @@
 // Form2: the main menu and its opening animation.
+#include <QCloseEvent>
+
 #include "shell/Unit2.h"
 
 #include <QElapsedTimer>
@@ -154,6 +156,12 @@ void TForm2::Image9Click() {
   MinimizeLauncher();
   hide();
   Form6->show();
+}
+
+// A close from the window system (Alt+F4, a task bar or pager) does what its close picture does.
+void TForm2::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  RunHandler([this] { Image3Click(); });
 }
 
 }  // namespace tiravel

@@ -29,6 +29,7 @@ class TForm2 : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace tiravel

@@ -68,9 +68,11 @@ void TForm4::Timer1Timer() {
   }
 }
 
+// Closing the main window ends the program at once. The event loop is told to end directly:
+// quit() would first ask every window to close, and the launcher would put its exit question.
 void TForm4::closeEvent(QCloseEvent* event) {
   event->accept();
-  QApplication::quit();
+  QApplication::exit(0);
 }
 
 }  // namespace tiravel

@@ -1,4 +1,6 @@
 // Form5: the about window.
+#include <QCloseEvent>
+
 #include "shell/Unit5.h"
 
 #include <QFile>
@@ -90,5 +92,11 @@ void TForm5::Image3Click() { MinimizeApplication(); }
 void TForm5::Image1MouseDown(int x, int y) { Drag.Press(x, y); }
 
 void TForm5::Image1MouseUp(int x, int y) { MoveByDrag(this, Drag, x, y); }
+
+// A close from the window system (Alt+F4, a task bar or pager) does what its close picture does.
+void TForm5::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  RunHandler([this] { Image2Click(); });
+}
 
 }  // namespace tiravel

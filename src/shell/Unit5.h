@@ -24,6 +24,9 @@ class TForm5 : public QWidget {
   TPanel* Panel1;
   QTimer* Timer1;
   DragState Drag;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace tiravel

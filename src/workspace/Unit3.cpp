@@ -1,4 +1,6 @@
 // Form3: the workspace window — layout of the three pages, creation, page switching, the tick.
+#include <QCloseEvent>
+
 #include "workspace/Unit3.h"
 
 #include <QDate>
@@ -408,6 +410,12 @@ void TForm3::Timer1Timer() {
 void TForm3::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) RunHandler([this] { FormActivate(); });
+}
+
+// A close from the window system (Alt+F4, a task bar or pager) does what its close picture does.
+void TForm3::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  RunHandler([this] { Image2Click(); });
 }
 
 }  // namespace tiravel

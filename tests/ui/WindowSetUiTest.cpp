@@ -1,6 +1,8 @@
 // Start-up on good and bad asset folders, the exit question, the launcher and the menu.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QAbstractSpinBox>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "shell/AppWindow.h"
 #include "music/MelodyPlayer.h"
 #include "music/Unit6.h"
 #include "shell/Unit1.h"
@@ -120,6 +123,53 @@ TEST(WindowSet, DragStateSequences) {
   Form3->Image1MouseUp(8, 9);
   EXPECT_EQ(Form3->pos(), start + QPoint(13, 24));
 }
+// Closes the window system sends (Alt+F4, a task bar or pager): the workspace, about and settings
+// windows do what their close pictures do, the menu asks the exit question, the splash and the
+// task-bar entry end the program without it. No close leaves the program without a way back.
+TEST(WindowSet, WindowSystemClosesDoWhatTheProgramsOwnPicturesDo) {
+  struct Row {
+    const char* name;
+    std::function<void()> open;
+    std::function<QWidget*()> window;
+  };
+  const Row rows[] = {
+      {"workspace", [] { Form2->Image5Click(); }, [] { return static_cast<QWidget*>(Form3); }},
+      {"about", [] { Form2->Image7Click(); }, [] { return static_cast<QWidget*>(Form5); }},
+      {"settings", [] { Form2->Image9Click(); }, [] { return static_cast<QWidget*>(Form6); }},
+  };
+  for (const Row& row : rows) {
+    WindowSet set;
+    Form1->show();
+    row.open();
+    ASSERT_TRUE(row.window()->isVisible()) << row.name;
+    ASSERT_FALSE(Form1->isVisible()) << row.name;
+    row.window()->close();
+    EXPECT_FALSE(row.window()->isVisible()) << row.name;
+    EXPECT_TRUE(Form1->isVisible()) << row.name << ": the launcher is back";
+    EXPECT_TRUE(set.dialogs.questions.isEmpty()) << row.name;
+  }
+  {
+    WindowSet set;
+    Form1->show();
+    Form1->Image2Click();
+    set.dialogs.answers = {false};
+    Form2->close();
+    EXPECT_EQ(set.dialogs.questions, QStringList{QStringLiteral("Are you sure?")});
+    EXPECT_TRUE(Form1->isVisible());
+  }
+  for (const bool entry : {false, true}) {
+    WindowSet set;
+    Form4->show();
+    Form1->show();
+    if (entry) {
+      AppWindow->close();
+    } else {
+      Form4->close();
+    }
+    EXPECT_TRUE(set.dialogs.questions.isEmpty()) << (entry ? "entry" : "splash");
+    EXPECT_FALSE(Form4->isVisible()) << "the main window closed, so the program ends";
+  }
+}
 
 TEST(WindowSet, MenuItemsOpenTheirWindowsAndClosePicturesBringTheLauncherBack) {
   WindowSet set;
@@ -156,8 +206,8 @@ TEST(WindowSet, MinimisingTheProgramAndRestoringItBringsBackTheShownWindows) {
   for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form5, Form6}) {
     EXPECT_FALSE(window->isVisible());
   }
-  EXPECT_TRUE(Form4->isMinimized());
-  Form4->setWindowState(Qt::WindowNoState);  // the user restores the program from its task-bar entry
+  EXPECT_TRUE(AppWindow->isMinimized());
+  AppWindow->setWindowState(Qt::WindowNoState);  // the user restores the program from its task-bar entry
   QApplication::processEvents();
   EXPECT_TRUE(Form1->isVisible());
   EXPECT_TRUE(Form5->isVisible());

@@ -1,0 +1,38 @@
+// The program's one task-bar entry: a window of the application's own, titled with the application
+// title, that stays mapped while the program runs but shows no pixel and takes no input. The six
+// windows and the boxes stay out of the task bar and the pager.
+#pragma once
+
+#include <QWidget>
+#include <QPointer>
+#include <vector>
+
+namespace tiravel {
+
+class TAppWindow : public QWidget {
+ public:
+  TAppWindow();
+
+  // Hides the program's shown windows into the entry and minimises it.
+  void MinimizeProgram();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void HideShownWindows();
+  void ShowHiddenWindows();
+
+  std::vector<QPointer<QWidget>> hidden_;  // what a restore brings back
+};
+
+extern TAppWindow* AppWindow;
+
+// Creates the entry's window and keeps every other top-level window of the program out of the
+// task bar and the pager; ShowAppWindow maps the entry (before the first window is shown).
+void CreateAppWindow();
+void ShowAppWindow();
+void DestroyAppWindow();
+
+}  // namespace tiravel
