@@ -1,6 +1,9 @@
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QWheelEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -148,10 +151,13 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-TDateTimePicker::TDateTimePicker(QWidget* parent, Style style) : QDateEdit(parent) {
+TDateTimePicker::TDateTimePicker(QWidget* parent, Style style)
+    : QDateEdit(parent), typing_(ShortDateFormat()) {
   setCalendarPopup(style == Style::DropDown);
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   setDisplayFormat(ShortDateFormat());
+  // The date is read when typing is done, not after every key.
+  setKeyboardTracking(false);
   setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
   connect(this, &QDateEdit::dateChanged, this, [this] { RunHandler(OnChange); });
 }
@@ -163,7 +169,71 @@ void TDateTimePicker::SetDate(const QDate& date) {
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
   RaiseKeyPress(OnKeyPress, event);
+  if (TypeKey(event)) return;
+  if (typing_.Active()) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    FinishTyping(event->key() != Qt::Key_Escape);
+    if (enter || event->key() == Qt::Key_Escape) return;  // the typed date is taken (or dropped) once
+  }
   QDateEdit::keyPressEvent(event);
+}
+
+bool TDateTimePicker::TypeKey(QKeyEvent* event) {
+  if (!typing_.Usable() || (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != 0) return false;
+  const QString text = event->text();
+  if (text.size() != 1) return false;
+  const QChar c = text[0];
+  const bool separator = c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('/') ||
+                         c == QLatin1Char('-') || c == QLatin1Char(' ');
+  if (!c.isDigit() && !(separator && typing_.Active())) return false;
+  if (!typing_.Active()) {
+    const Section section = currentSection();
+    typing_.Start(date(), section == MonthSection  ? DateTyping::Part::Month
+                          : section == YearSection ? DateTyping::Part::Year
+                                                   : DateTyping::Part::Day);
+  }
+  if (c.isDigit()) {
+    typing_.Digit(c.digitValue());
+  } else {
+    typing_.EndSection();
+  }
+  if (typing_.Complete()) {
+    FinishTyping(false);
+  } else {
+    const QString shown = typing_.Text();
+    ShowText(shown, static_cast<int>(shown.indexOf(QLatin1Char('_'))));
+  }
+  return true;
+}
+
+void TDateTimePicker::FinishTyping(bool fill) {
+  const std::optional<QDate> typed = typing_.Date(fill, minimumDate(), maximumDate());
+  typing_.Reset();
+  if (typed && *typed != date()) {
+    setDate(*typed);  // the user's change: the change handler runs
+  } else {
+    if (!typed) QApplication::beep();
+    ShowText(textFromDateTime(dateTime()), 0);
+  }
+}
+
+void TDateTimePicker::ShowText(const QString& text, int cursor) {
+  QSignalBlocker quiet(lineEdit());
+  lineEdit()->setText(text);
+  lineEdit()->setCursorPosition(cursor < 0 ? static_cast<int>(text.size()) : cursor);
+}
+
+void TDateTimePicker::focusOutEvent(QFocusEvent* event) {
+  if (typing_.Active()) FinishTyping(true);
+  QDateEdit::focusOutEvent(event);
+}
+
+void TDateTimePicker::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();  // the page under the pointer scrolls on; the date stays
+    return;
+  }
+  QDateEdit::wheelEvent(event);
 }
 
 TSpinEdit::TSpinEdit(QWidget* parent, int minimum, int maximum, int value) : QSpinBox(parent) {
@@ -175,8 +245,14 @@ TSpinEdit::TSpinEdit(QWidget* parent, int minimum, int maximum, int value) : QSp
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
   RaiseKeyPress(OnKeyPress, event);
+  if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+    event->ignore();
+    return;
+  }
   QSpinBox::keyPressEvent(event);
 }
+
+void TSpinEdit::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 TCheckBox::TCheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
   connect(this, &QCheckBox::clicked, this, [this] { RunHandler(OnClick); });

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/DateTyping.h"
+
 namespace tiravel {
 
 using Handler = std::function<void()>;
@@ -85,6 +87,9 @@ class TEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A typed date is taken whole (see DateTyping): the change handler runs once the date is complete
+// (its last digit, Enter, or leaving the field), never for a date half typed. The mouse wheel
+// changes the date only while the field has the focus.
 class TDateTimePicker : public QDateEdit {
  public:
   enum class Style { UpDown, DropDown };
@@ -97,9 +102,19 @@ class TDateTimePicker : public QDateEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  bool TypeKey(QKeyEvent* event);  // true when the key was a digit or separator of a typed date
+  void FinishTyping(bool fill);    // takes the typed date if valid, else shows the date again
+  void ShowText(const QString& text, int cursor);
+
+  DateTyping typing_;
 };
 
-// Span field: only the arrows (and Up/Down keys) change it; no change is raised at the ends.
+// Span field: only the arrows (and Up/Down keys) change it; no change is raised at the ends. The
+// mouse wheel and Page Up/Down leave it alone.
 class TSpinEdit : public QSpinBox {
  public:
   TSpinEdit(QWidget* parent, int minimum, int maximum, int value);
@@ -109,6 +124,7 @@ class TSpinEdit : public QSpinBox {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 class TCheckBox : public QCheckBox {
