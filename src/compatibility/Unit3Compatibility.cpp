@@ -50,6 +50,7 @@ void TForm3::ShowForecast(const std::u16string& key) {
   RichEdit2->clear();
   RichEdit2->append(QString::fromStdU16String(ValueListEditor1().LookUpValue(key)));
   RichEdit2->SetHeight(kForecastHeight);
+  RichEdit2->ShowFromStart();
 }
 
 void TForm3::Image13Click() {

@@ -1,4 +1,5 @@
 // Form3, name page: short meaning, age, and the full text about the name.
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -99,12 +100,15 @@ void TForm3::Image9Click() {
   if (LooksLikeRtf(*bytes)) {
     FillTextDocument(RichEdit1->document(), ParseRtf(*bytes));
   } else if (IsLoadableAsPlainText(*bytes)) {
+    // Plain text takes the view's own font: setPlainText would reuse the format at the cursor,
+    // which an RTF text shown before may have left (its heading's).
+    RichEdit1->setCurrentCharFormat(QTextCharFormat());
     RichEdit1->setPlainText(QString::fromStdU16String(DecodeCp1251(*bytes)));
   } else {
     throw AppError("Failed to Load Stream");
   }
-  RichEdit1->moveCursor(QTextCursor::Start);  // the text opens at its beginning
   for (int i = 1; i <= 4 * kFullTextHeight; ++i) RichEdit1->SetHeight(i / 4);
+  RichEdit1->ShowFromStart();
 }
 
 void TForm3::Image9MouseDown() { LoadPicture(Image9, u"\\bin\\word.ico"); }

@@ -7,7 +7,10 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTimer>
 
 #include "platform/Handler.h"
 
@@ -287,6 +290,12 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {
 }
 
 void TRichEdit::SetHeight(int height) { resize(width(), height); }
+
+void TRichEdit::ShowFromStart() {
+  moveCursor(QTextCursor::Start);
+  verticalScrollBar()->setValue(0);
+  QTimer::singleShot(0, this, [this] { verticalScrollBar()->setValue(0); });
+}
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -152,6 +152,9 @@ class TRichEdit : public QTextEdit {
   explicit TRichEdit(QWidget* parent);
   void SetHeight(int height);
   int Height() const { return height(); }
+  // The text from its first line: the cursor at the start and the view scrolled to the top, now
+  // and again once the layout that a change of height brings has been done.
+  void ShowFromStart();
 };
 
 // A surface painted by a handler, laid over another control; it takes no mouse input of its own.

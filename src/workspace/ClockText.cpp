@@ -47,8 +47,15 @@ QString RemoveZoneFromTimeFormat(const QString& format) {
   return result;
 }
 
+// Russian regional settings write the hour without a leading zero ("9:05:03"); Qt's Russian long
+// format has one.
 QString LongTimeFormatWithoutZone(const QLocale& locale) {
-  return RemoveZoneFromTimeFormat(locale.timeFormat(QLocale::LongFormat));
+  QString format = RemoveZoneFromTimeFormat(locale.timeFormat(QLocale::LongFormat));
+  if (locale.language() == QLocale::Russian && format.startsWith(QLatin1String("HH")) &&
+      !format.startsWith(QLatin1String("HHH"))) {
+    format.remove(0, 1);
+  }
+  return format;
 }
 
 QString ClockText(const QTime& time, const QLocale& locale) {

@@ -149,6 +149,9 @@ void TForm3::BuildPage1() {
     SetTextColour(box, b.colour);
     *b.box = box;
   }
+  // The boxes overlap their left neighbours by a pixel: each stands above the one to its left, so
+  // that its own left edge shows.
+  for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) box->raise();
   Chart1 = Place(new BiorhythmChart(page), 4, 48, 645, 250);
   Chart1->setFocusPolicy(Qt::StrongFocus);  // Enter in the date and span fields moves the focus here
   Chart1->setAccessibleName(QStringLiteral("График биоритмов"));

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextFragment>
 
 #include "biorhythm/BiorhythmChart.h"
 #include "names/NameValueList.h"
@@ -209,5 +211,39 @@ TEST(Workspace, EnterWalksTheFields) {
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), Form3->Chart1);
     EXPECT_EQ(Form3->SpinEdit1->value(), span);
+  }
+}
+
+// Each check box above the chart shows whole: its left edge is not under its neighbour.
+TEST(Workspace, CheckBoxesShowTheirLeftEdges) {
+  WindowSet set;
+  for (TCheckBox* box : {Form3->CheckBox1, Form3->CheckBox2, Form3->CheckBox3, Form3->CheckBox4}) {
+    const QPoint leftEdge = box->geometry().topLeft() + QPoint(0, box->height() / 2);
+    EXPECT_EQ(box->parentWidget()->childAt(leftEdge), box) << box->text().toStdString();
+  }
+}
+
+// A plain text looks the same whatever was shown before it (an RTF text's heading included), and
+// every view opens at its first line, however often it is opened.
+TEST(Workspace, PlainTextsLookAlikeAndViewsOpenAtTheirStart) {
+  WindowSet set;
+  const auto open = [](const QString& name) {
+    Form3->Edit1->SetText(name);
+    Form3->Image9Click();
+    return Form3->RichEdit1->document()->firstBlock().begin().fragment().charFormat();
+  };
+  const QTextCharFormat fresh = open(QStringLiteral("Агата"));
+  ASSERT_FALSE(Form3->RichEdit1->toPlainText().isEmpty());
+  open(QStringLiteral("Анна"));
+  const QTextCharFormat afterRtf = open(QStringLiteral("Агата"));
+  EXPECT_EQ(afterRtf.fontWeight(), fresh.fontWeight());
+  EXPECT_EQ(afterRtf.foreground(), fresh.foreground());
+  EXPECT_EQ(afterRtf.fontPointSize(), fresh.fontPointSize());
+  EXPECT_EQ(Form3->RichEdit1->currentFont().italic(), true);
+  EXPECT_NE(afterRtf.fontWeight(), QFont::Bold);
+  for (int i = 0; i < 4; ++i) {
+    open(i % 2 ? QStringLiteral("Анна") : QStringLiteral("Агата"));
+    QApplication::processEvents();
+    EXPECT_EQ(Form3->RichEdit1->verticalScrollBar()->value(), 0) << i;
   }
 }

@@ -63,12 +63,23 @@ TEST(ClockText, CommonLocalesShowTheTimeWithoutAZone) {
     for (const auto& [time, bars] : {std::pair{morning, row.morningBars}, {evening, row.eveningBars}}) {
       const QString text = ClockText(time, locale);
       EXPECT_EQ(text.trimmed(), text) << row.locale;
-      EXPECT_TRUE(locale.toString(time, QLocale::LongFormat).startsWith(text))
-          << row.locale << ": " << text.toStdString();
+      if (locale.language() != QLocale::Russian) {
+        EXPECT_TRUE(locale.toString(time, QLocale::LongFormat).startsWith(text))
+            << row.locale << ": " << text.toStdString();
+      }
       EXPECT_EQ(ReadClockBars(text.toStdU16String(), -1, -1, -1), bars)
           << row.locale << ": " << text.toStdString();
     }
   }
+}
+
+// Russian regional settings: the hour without a leading zero.
+TEST(ClockText, RussianHourHasNoLeadingZero) {
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  EXPECT_EQ(ClockText(QTime(9, 5, 3), russian), QStringLiteral("9:05:03"));
+  EXPECT_EQ(ClockText(QTime(0, 0, 0), russian), QStringLiteral("0:00:00"));
+  EXPECT_EQ(ClockText(QTime(18, 31, 33), russian), QStringLiteral("18:31:33"));
+  EXPECT_EQ(ClockText(QTime(9, 5, 3), QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("09:05:03"));
 }
 
 // Every locale Qt knows: the long format loses its zone and nothing else that shows.
