@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kChannels = 2;
 constexpr int kFrameBytes = kChannels * 2;  // signed 16-bit stereo
-constexpr Uint16 kOutputFrames = 2048;      // about 46 ms per callback at 44.1 kHz
+// About 23 ms per callback at 44.1 kHz: the silence after the melody's last sound, until the
+// restart reaches the output, is at most the rest of one such buffer.
+constexpr Uint16 kOutputFrames = 1024;
 
 [[noreturn]] void ThrowNotOpen() { throw AppError("No MCI device open"); }
 
@@ -203,6 +205,7 @@ void MelodyPlayer::FillOutput(uint8_t* stream, int len) {
     if (position_ >= length_ || err == MPG123_DONE || stuck) {
       position_ = length_;
       mode_ = Mode::Stopped;
+      if (notify_end_) notify_end_();
     }
   }
   std::memset(stream + filled, 0, static_cast<size_t>(len - filled));
@@ -299,6 +302,11 @@ MelodyPlayer::Mode MelodyPlayer::GetMode() const {
   SwitchToClockIfOutputLost();
   UpdateClock();
   return mode_;
+}
+
+void MelodyPlayer::SetEndNotification(std::function<void()> notify) {
+  std::lock_guard lock(mutex_);
+  notify_end_ = std::move(notify);
 }
 
 bool MelodyPlayer::IsOpen() const {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,6 +54,11 @@ class MelodyPlayer {
   Mode GetMode() const;
   bool IsOpen() const;
 
+  // Called on the audio thread the moment the melody has played to its end (the position then
+  // equals the length), so that the loop check need not wait for its next tick: it must only pass
+  // the news on, never call the player. Set it while nothing plays.
+  void SetEndNotification(std::function<void()> notify);
+
  private:
   static void AudioCallback(void* self, uint8_t* stream, int len);
   void FillOutput(uint8_t* stream, int len);
@@ -72,6 +78,7 @@ class MelodyPlayer {
   mutable int64_t position_ = 0;
   int64_t length_ = 0;
   long rate_ = 0;
+  std::function<void()> notify_end_;
 
   // SDL output; device_ is only changed by the UI thread, never while the callback can run.
   uint32_t device_ = 0;

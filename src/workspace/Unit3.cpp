@@ -104,6 +104,11 @@ TForm3::TForm3() : valueList_(std::make_unique<NameValueList>()), player_(std::m
   Timer1->setInterval(kTickMs);
   connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); });
   Timer1->start();
+  // The end of the melody, reported from the audio thread, runs the loop check on this thread at
+  // once: waiting for the next tick would add up to a tick of silence to the loop.
+  player_->SetEndNotification([this] {
+    QMetaObject::invokeMethod(this, [this] { RunHandler([this] { MelodyLoopCheck(); }); }, Qt::QueuedConnection);
+  });
 }
 
 TForm3::~TForm3() = default;
@@ -400,8 +405,11 @@ void TForm3::Timer1Timer() {
   ProgressBar2->setValue(bars.minutes);
   ProgressBar3->setValue(bars.seconds);
   if (Label1->Caption() != text) Label1->SetCaption(text);
+  MelodyLoopCheck();
+}
 
-  // The melody starts again once it has played to its end; nothing to check while none is open.
+// The melody starts again once it has played to its end; nothing to check while none is open.
+void TForm3::MelodyLoopCheck() {
   MelodyPlayer& player = MediaPlayer1();
   if (!player.IsOpen()) return;
   if (player.Length(0) == player.Position()) {

@@ -35,6 +35,9 @@ class TForm3 : public QWidget {
   void Image1MouseDown(int x, int y);
   void Image1MouseUp(int x, int y);
   void Timer1Timer();
+  // Go to start and play once the melody has played to its end: on every tick of Timer1, and at
+  // once when the player reports the end.
+  void MelodyLoopCheck();
 
   // Biorhythm page.
   void Action1Execute();

@@ -4,7 +4,14 @@
 #include <signal.h>
 #include <mpg123.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <vector>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -336,6 +343,78 @@ TEST(MelodyPlayerThreads, CloseAndDestroyWhilePlaying) {
 
 // Without any audio output the file still opens and "plays" silently with the clock, so the
 // loop goes on as with sound.
+// The silence between two rounds, measured in what the output really received (SDL's disk driver
+// writes every buffer it pulls to a file, in real time): the end is reported as it happens and the
+// loop check runs at once, on top of its ticks, as the workspace does. The longest run of silent
+// frames that is not in the sound itself must stay within one timer tick, for every round.
+TEST(MelodyPlayerLoop, TheGapBetweenRoundsStaysWithinATick) {
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved_driver = saved != nullptr ? saved : "";
+  const std::string capture =
+      (std::filesystem::temp_directory_path() / ("tiravel-loop-" + std::to_string(getpid()) + ".raw")).string();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+
+  for (const char* file : {"short.mp3", "truncated.mp3"}) {
+    std::filesystem::remove(capture);
+    int rounds = 0;
+    {
+      MelodyPlayer player;
+      std::mutex mutex;
+      std::condition_variable ended;
+      bool end = false;
+      player.SetEndNotification([&] {
+        std::lock_guard lock(mutex);
+        end = true;
+        ended.notify_one();
+      });
+      player.SetFileName(Fixture(file));
+      player.Open();
+      player.Play();
+      const int wanted = 20;
+      while (rounds < wanted) {
+        {
+          // The workspace's thread: woken by the end, or by its tick.
+          std::unique_lock lock(mutex);
+          ended.wait_for(lock, kTick, [&] { return end; });
+          end = false;
+        }
+        if (LoopCheck(player)) ++rounds;
+      }
+      std::this_thread::sleep_for(3 * kTick);
+      player.SetEndNotification(nullptr);
+    }
+    // Signed 16-bit stereo at 44.1 kHz: the longest run of all-zero frames after the first sound.
+    std::ifstream in(capture, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t frames = bytes.size() / 4;
+    const auto* data = reinterpret_cast<const int16_t*>(bytes.data());
+    std::size_t first = 0;
+    while (first < frames && data[2 * first] == 0 && data[2 * first + 1] == 0) ++first;
+    std::size_t last = frames;
+    while (last > first && data[2 * last - 2] == 0 && data[2 * last - 1] == 0) --last;
+    std::size_t longest = 0, run = 0, runs = 0;
+    for (std::size_t f = first; f < last; ++f) {
+      if (data[2 * f] == 0 && data[2 * f + 1] == 0) {
+        ++run;
+      } else {
+        if (run > 441) ++runs;  // a silence of more than 10 ms
+        longest = std::max(longest, run);
+        run = 0;
+      }
+    }
+    const double longest_ms = 1000.0 * static_cast<double>(longest) / 44100.0;
+    std::printf("%s: %d rounds, %.1f s captured, longest silence %.1f ms, %zu silences over 10 ms\n", file,
+                rounds, static_cast<double>(frames) / 44100.0, longest_ms, runs);
+    EXPECT_GT(frames, 44100u) << file;
+    EXPECT_LE(longest_ms, 50.0) << file;
+  }
+  std::filesystem::remove(capture);
+  unsetenv("SDL_DISKAUDIOFILE");
+  if (saved != nullptr) setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(MelodyPlayerSilent, WithoutOutputThePositionFollowsTheClock) {
   const char* saved = std::getenv("SDL_AUDIODRIVER");
   const std::string saved_driver = saved != nullptr ? saved : "";
