@@ -131,7 +131,9 @@ void TLabel::SetCaption(const QString& caption) {
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textEdited, this, [this] { RunHandler(OnChange); });
+  // Every change not made by SetText: typed, or written by an assistive tool, which Qt passes on
+  // as setText and so raises no textEdited.
+  connect(this, &QLineEdit::textChanged, this, [this] { RunHandler(OnChange); });
 }
 
 void TEdit::SetText(const QString& text) {
