@@ -10,6 +10,7 @@
 #include "app/QtEnvironment.h"
 #include "app/SessionBus.h"
 #include "app/SingleInstance.h"
+#include "platform/Accessible.h"
 #include "platform/Fonts.h"
 #include "shell/Forms.h"
 #include "shell/Unit4.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   const bool first = guard.Acquire();
 
   QApplication app(argc, argv);
+  InstallAccessibleInterfaces();
   KeepQtSettingsOffDisk();
   InstallRussianQtTexts(app);
   if (!first) {
