@@ -189,7 +189,9 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 TCheckBox::TCheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
-  connect(this, &QCheckBox::clicked, this, [this] { RunHandler(OnClick); });
+  // Every change of the tick: a click, the space bar, or an assistive tool's toggle action, which
+  // Qt carries out without a click signal.
+  connect(this, &QCheckBox::toggled, this, [this] { RunHandler(OnClick); });
 }
 
 TRadioButton::TRadioButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {

@@ -125,6 +125,7 @@ class TSpinEdit : public QSpinBox {
 class TCheckBox : public QCheckBox {
  public:
   TCheckBox(QWidget* parent, const QString& caption);
+  // Runs whenever the box is ticked or cleared.
   Handler OnClick;
 };
 

@@ -215,13 +215,17 @@ TEST(Accessibility, WorkspaceNamedByItsPageWithItsTabSelected) {
   EXPECT_EQ(set.dialogs.errors.size(), 1);  // the missing tab picture
 }
 
-// The chart says what it draws: renewed with the curves, not before.
+// The chart says what it draws: renewed with the curves, not before, and the boxes' ticks count.
 TEST(Accessibility, ChartDescriptionFollowsTheRedrawnCurves) {
   WindowSet set;
   const auto description = [] { return Accessible(Form3->Chart1)->text(QAccessible::Description); };
   EXPECT_TRUE(description().startsWith(QStringLiteral("День %1: Физический: ").arg(DayCount)))
       << description().toStdString();
-  QTest::mouseClick(Form3->CheckBox2, Qt::LeftButton);
+  // A screen reader ticks a box through its toggle action, which Qt does without a click.
+  Accessible(Form3->CheckBox2)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_FALSE(Form3->CheckBox2->isChecked());
+  EXPECT_EQ(Form3->Chart1->PointCount(2), 0) << "the curve goes with the tick";
+  EXPECT_FALSE(description().contains(QStringLiteral("Эмоциональный"))) << description().toStdString();
   Form3->DateTimePicker1->setDate(QDate::currentDate().addDays(-7));  // as the user changes it
   EXPECT_EQ(description(), QStringLiteral("День 7: Физический: 94\u00A0%, Интеллектуальный: 97\u00A0%, "
                                           "Интуитивный: 92\u00A0%"));
