@@ -16,8 +16,10 @@ python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 launcher=$(sed -n 's/^Exec=//p' /usr/share/dbus-1/services/org.a11y.Bus.service 2>/dev/null)
 [ -x "${launcher:-}" ] || { echo "SKIP: at-spi2-core (at-spi-bus-launcher) is not installed"; exit 77; }
-command -v dbus-run-session >/dev/null && command -v dbus-send >/dev/null ||
-  { echo "SKIP: dbus (dbus-run-session, dbus-send) is not installed"; exit 77; }
+if ! command -v dbus-run-session >/dev/null || ! command -v dbus-send >/dev/null; then
+  echo "SKIP: dbus (dbus-run-session, dbus-send) is not installed"
+  exit 77
+fi
 
 # A session bus of its own, around the X server of its own: both end with the script.
 if [ -z "${E2E_IN_SESSION_BUS:-}" ]; then
@@ -31,6 +33,7 @@ e2e_setup "$@"
 # stay in memory, off the home folder.
 GSETTINGS_BACKEND=memory e2e_start "$launcher" --launch-immediately
 atspi_launcher=$E2E_PID
+# shellcheck disable=SC2317  # called through the EXIT trap
 stop_atspi_bus() {
   kill -TERM "$atspi_launcher" 2>/dev/null && wait "$atspi_launcher" 2>/dev/null
   e2e_cleanup
