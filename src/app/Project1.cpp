@@ -10,6 +10,7 @@
 #include "app/QtEnvironment.h"
 #include "app/SessionBus.h"
 #include "app/SingleInstance.h"
+#include "platform/Accessible.h"
 #include "platform/Fonts.h"
 #include "shell/AppWindow.h"
 #include "shell/Forms.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   const bool first = guard.Acquire();
 
   QApplication app(argc, argv);
+  InstallAccessibleInterfaces();
   KeepQtSettingsOffDisk();
   InstallRussianQtTexts(app);
   if (!first) {

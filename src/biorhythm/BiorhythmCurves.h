@@ -33,4 +33,8 @@ inline constexpr uint32_t kFuchsia = 0xFF00FF;
 std::array<std::vector<ChartPoint>, 5> ComputeSeries(int32_t dayCount, int span,
                                                      std::array<bool, 4> shown);
 
+// The chart in words for a screen reader: the chosen day's count and the value of every shown
+// cycle on it in whole percent, "День 12345: Физический: 87 %, Эмоциональный: −43 %".
+std::u16string ChartDescription(int32_t dayCount, std::array<bool, 4> shown);
+
 }  // namespace tiravel

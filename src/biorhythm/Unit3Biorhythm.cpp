@@ -38,6 +38,8 @@ void TForm3::Action2Execute() {
     }
   }
   PaintBox1->update();
+  // What was just drawn, in words: a screen reader cannot see the curves.
+  Chart1->setAccessibleDescription(QString::fromStdU16String(ChartDescription(DayCount, shown)));
 }
 
 void TForm3::CheckBoxClick() { Action2Execute(); }

@@ -18,6 +18,7 @@ namespace tiravel {
 
 TForm6::TForm6() {
   setWindowTitle(QStringLiteral("Form6"));
+  setAccessibleName(QStringLiteral("Тиравель — настройки"));  // for screen readers; the title stays the layout's
   setFont(LayoutFont(kSansFamily, 11));
   move(222, 189);
   resize(820, 459);

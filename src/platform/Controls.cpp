@@ -100,18 +100,26 @@ void TImage::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, picture_);
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (OnMouseDown) RunHandler([&] { OnMouseDown(event->button(), at.x(), at.y()); });
+void TImage::mousePressEvent(QMouseEvent* event) { Pressed(event->button(), event->position().toPoint()); }
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) { Released(event->button(), event->position().toPoint()); }
+
+void TImage::ClickAtCentre() {
+  const QPoint centre = rect().center();
+  Pressed(Qt::LeftButton, centre);
+  Released(Qt::LeftButton, centre);
 }
 
-void TImage::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+void TImage::Pressed(Qt::MouseButton button, QPoint at) {
+  if (OnMouseDown) RunHandler([&] { OnMouseDown(button, at.x(), at.y()); });
+}
+
+void TImage::Released(Qt::MouseButton button, QPoint at) {
   const bool over = rect().contains(at) && isVisible();
   // Only the left button holds the mouse capture: other buttons' releases count only over the picture.
-  if (event->button() != Qt::LeftButton && !over) return;
-  if (event->button() == Qt::LeftButton && over && OnClick) RunHandler(OnClick);
-  if (OnMouseUp) RunHandler([&] { OnMouseUp(event->button(), at.x(), at.y()); });
+  if (button != Qt::LeftButton && !over) return;
+  if (button == Qt::LeftButton && over && OnClick) RunHandler(OnClick);
+  if (OnMouseUp) RunHandler([&] { OnMouseUp(button, at.x(), at.y()); });
 }
 
 TImage* PictureButton(QWidget* parent, int left, int top, int width, int height, const QString& name) {
@@ -137,7 +145,9 @@ void TLabel::SetCaption(const QString& caption) {
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textEdited, this, [this] { RunHandler(OnChange); });
+  // Every change not made by SetText: typed, or written by an assistive tool, which Qt passes on
+  // as setText and so raises no textEdited.
+  connect(this, &QLineEdit::textChanged, this, [this] { RunHandler(OnChange); });
 }
 
 void TEdit::SetText(const QString& text) {
@@ -258,7 +268,9 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 void TSpinEdit::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 TCheckBox::TCheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
-  connect(this, &QCheckBox::clicked, this, [this] { RunHandler(OnClick); });
+  // Every change of the tick: a click, the space bar, or an assistive tool's toggle action, which
+  // Qt carries out without a click signal.
+  connect(this, &QCheckBox::toggled, this, [this] { RunHandler(OnClick); });
 }
 
 TRadioButton::TRadioButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {

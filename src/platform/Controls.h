@@ -50,12 +50,23 @@ class TImage : public QWidget {
   MouseHandler OnMouseDown;
   MouseHandler OnMouseUp;
 
+  // A picture with a click handler is a button to assistive tools; with this set as well it is
+  // a page tab instead, selected while this says its page is the current one.
+  std::function<bool()> IsCurrentTab;
+
+  // A left click at the picture's middle, through the same handlers as the mouse's: press, then
+  // release over the picture (which runs the click handler before the release handler).
+  void ClickAtCentre();
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void Pressed(Qt::MouseButton button, QPoint at);
+  void Released(Qt::MouseButton button, QPoint at);
+
   QImage picture_;
   bool isBitmap_ = false;
 };
@@ -130,6 +141,7 @@ class TSpinEdit : public QSpinBox {
 class TCheckBox : public QCheckBox {
  public:
   TCheckBox(QWidget* parent, const QString& caption);
+  // Runs whenever the box is ticked or cleared.
   Handler OnClick;
 };
 

@@ -15,6 +15,7 @@ namespace tiravel {
 
 TForm1::TForm1() {
   setWindowTitle(QStringLiteral("Тиравель"));
+  setAccessibleName(QStringLiteral("Тиравель — запуск"));  // for screen readers; the title stays the layout's
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   setWindowFlag(Qt::FramelessWindowHint, true);
   move(332, 104);

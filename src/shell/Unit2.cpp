@@ -60,6 +60,7 @@ void GrowFromCentre(QWidget* window, const QRegion& shape) {
 
 TForm2::TForm2() {
   setWindowTitle(QStringLiteral("Тиравель"));
+  setAccessibleName(QStringLiteral("Тиравель — меню"));  // for screen readers; the title stays the layout's
   // The menu belongs to the launcher: no task-bar entry of its own.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   move(539, 76);

@@ -22,6 +22,7 @@ int LauncherAlpha() { return g_fade.launcherAlpha; }
 
 TForm4::TForm4() {
   setWindowTitle(QStringLiteral("Тиравель"));
+  setAccessibleName(QStringLiteral("Тиравель — заставка"));  // for screen readers; the title stays the layout's
   move(405, 125);
   resize(289, 281);
   Image1 = new TImage(this);

@@ -40,6 +40,7 @@ TLabel* AboutLabel(QWidget* parent, const QString& caption, int left, int top, i
 TForm5::TForm5() {
   InitAboutResources();
   setWindowTitle(QStringLiteral("Form5"));
+  setAccessibleName(QStringLiteral("Тиравель — о программе"));  // for screen readers; the title stays the layout's
   setFont(LayoutFont(kSansFamily, 11));
   move(329, 156);
   resize(743, 893);

@@ -3,6 +3,7 @@
 
 #include "workspace/Unit3.h"
 
+#include <QAccessible>
 #include <QDate>
 #include <QEvent>
 #include <QLocale>
@@ -77,6 +78,35 @@ void SetBarColour(QProgressBar* bar, const QColor& colour) {
   bar->setPalette(palette);
 }
 
+// A screen reader names the workspace by the page it shows and hears which tab is the current
+// one. Watching the page itself keeps this true whichever handler shows it, and when a handler
+// stops half-way (a tab picture missing) after the pages have changed.
+class PageAnnouncer : public QObject {
+ public:
+  PageAnnouncer(QWidget* page, QWidget* window, TImage* tab, const QString& windowName)
+      : QObject(page), window_(window), tab_(tab), windowName_(windowName) {
+    page->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    const bool shown = event->type() == QEvent::ShowToParent;
+    if (!shown && event->type() != QEvent::HideToParent) return false;
+    if (shown) window_->setAccessibleName(windowName_);
+    if (QAccessible::isActive()) {
+      QAccessible::State changed;
+      changed.selected = true;
+      QAccessibleStateChangeEvent change(tab_, changed);
+      QAccessible::updateAccessibility(&change);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  TImage* tab_;
+  QString windowName_;
+};
+
 }  // namespace
 
 TForm3::TForm3() : valueList_(std::make_unique<NameValueList>()), player_(std::make_unique<MelodyPlayer>()) {
@@ -94,6 +124,18 @@ TForm3::TForm3() : valueList_(std::make_unique<NameValueList>()), player_(std::m
   Panel3 = Place(new TPanel(this, TPanel::Bevel::Raised), 69, 51, 735, 585);
   Panel2->hide();
   Panel3->hide();
+  setAccessibleName(QStringLiteral("Тиравель — биоритмы"));  // for screen readers; the title stays the layout's
+  const struct {
+    TPanel* page;
+    TImage* tab;
+    const char* windowName;
+  } pages[] = {{Panel1, Image5, "Тиравель — биоритмы"},
+               {Panel2, Image6, "Тиравель — значение имени"},
+               {Panel3, Image10, "Тиравель — совместимость"}};
+  for (const auto& p : pages) {
+    p.tab->IsCurrentTab = [page = p.page] { return !page->isHidden(); };
+    new PageAnnouncer(p.page, this, p.tab, QString::fromUtf8(p.windowName));
+  }
 
   BuildPage1();
   BuildPage2();

@@ -90,3 +90,31 @@ TEST(ComputeSeries, HiddenCyclesLeaveTheZeroLineAndTheOthersAlone) {
     EXPECT_EQ(all[s][12 + 5].y, 0.0);
   }
 }
+
+// What a screen reader says about the chart: the chosen day and the shown cycles in whole percent,
+// rounded to the nearest (not cut), negatives with a true minus sign, no "−0".
+TEST(ChartDescription, DayAndShownCyclesInPercent) {
+  const struct {
+    const char* name;
+    int32_t dayCount;
+    std::array<bool, 4> shown;
+    std::u16string expected;
+  } cases[] = {
+      {"all cycles", 7, kAllShown,
+       u"День 7: Физический: 94\u00A0%, Эмоциональный: 100\u00A0%, Интеллектуальный: 97\u00A0%, "
+       u"Интуитивный: 92\u00A0%"},
+      {"before birth", -7, kAllShown,
+       u"День \u22127: Физический: \u221294\u00A0%, Эмоциональный: \u2212100\u00A0%, "
+       u"Интеллектуальный: \u221297\u00A0%, Интуитивный: \u221292\u00A0%"},
+      {"birth date", 0, kAllShown,
+       u"День 0: Физический: 0\u00A0%, Эмоциональный: 0\u00A0%, Интеллектуальный: 0\u00A0%, Интуитивный: 0\u00A0%"},
+      {"a hair below zero and a half rounded away", 23, {true, false, true, false},
+       u"День 23: Физический: 0\u00A0%, Интеллектуальный: \u221295\u00A0%"},
+      {"two of four", 12345, {false, true, false, true},
+       u"День 12345: Эмоциональный: \u221262\u00A0%, Интуитивный: \u221274\u00A0%"},
+      {"none shown", 12345, kNoneShown, u"День 12345: кривые не выбраны"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChartDescription(c.dayCount, c.shown), c.expected) << c.name;
+  }
+}

@@ -3,12 +3,14 @@
 
 #include <QApplication>
 
+#include "platform/Accessible.h"
 #include "platform/Fonts.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   qputenv("SDL_AUDIODRIVER", QByteArrayLiteral("dummy"));
   QApplication app(argc, argv);
+  tiravel::InstallAccessibleInterfaces();
   tiravel::InstallFontSubstitutions();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

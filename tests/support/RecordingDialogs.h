@@ -23,6 +23,7 @@ class RecordingDialogs : public Dialogs {
   QStringList errors;       // texts of error boxes
   QStringList messages;     // texts of plain message boxes
   QStringList questions;    // texts of OK/Cancel questions
+  QStringList boxes;        // every box of the three kinds in order, as "error: ", "message: ", "question: " + text
   std::deque<bool> answers; // OK (true) or Cancel for the next questions; OK when empty
   QString lastStartFolder;
   QString lastFilter;
@@ -32,6 +33,7 @@ class RecordingDialogs : public Dialogs {
     errors.clear();
     messages.clear();
     questions.clear();
+    boxes.clear();
   }
 };
 
