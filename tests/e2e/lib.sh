@@ -154,11 +154,13 @@ e2e_geometry_matches() {
 }
 
 # Prints the id of a mapped window with title $1 whose geometry matches $2 ("*" for anything),
-# of the process $3 when given.
+# of the process $3 when given. The program's task-bar entry (a 1 x 1 window that shows nothing,
+# titled like the error boxes) is never meant.
 e2e_find() {
   local id geometry
   for id in $(e2e_windows "$1" "${3:-}"); do
     geometry=$(e2e_geometry "$id") || continue
+    e2e_geometry_matches "$geometry" '* * 1 1' && continue
     if e2e_geometry_matches "$geometry" "${2:-* * * *}"; then
       echo "$id"
       return 0

@@ -40,11 +40,15 @@ check_started_program() {  # pid, log file
     echo "FAIL: no visible window named Тиравель"
     status=1
   fi
-  # Error boxes carry the application title, the executable's name (xdotool matches any letter case).
-  if xdotool search --onlyvisible --name '^tiravel$' >/dev/null; then
-    echo "FAIL: an error box is open"
-    status=1
-  fi
+  # Error boxes carry the application title, the executable's name (xdotool matches any letter
+  # case); so does the program's task-bar entry, a 1 x 1 window that shows nothing.
+  local window
+  for window in $(xdotool search --onlyvisible --name '^tiravel$' 2>/dev/null); do
+    if ! xwininfo -id "$window" | grep -q 'Width: 1$'; then
+      echo "FAIL: an error box is open"
+      status=1
+    fi
+  done
   if [ -n "${SHOT:-}" ]; then import -window root "$SHOT" && echo "screenshot: $SHOT"; fi
   # SIGTERM is how a session or a service manager ends a program: it must be enough.
   kill -TERM "$pid"
