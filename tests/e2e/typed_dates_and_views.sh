@@ -24,13 +24,14 @@ if workspace=$(e2e_menu_opens "$E2E_MENU_BIO" "$E2E_TITLE" "$E2E_WORKSPACE_AT");
     sleep 0.3
     xdotool key Home
     xdotool type --delay 60 "$1"
+    xdotool key Return  # on to the chart: no caret or selection left in the field
     sleep 0.5
   }
-  # The same date typed over a February date, over a 30-day month and over the default date.
+  # The same date typed over a February date, over a 30-day month and over a leap day.
   n=0
-  for before in 28022009 16112026 ''; do
+  for before in 28022009 16112026 29022024; do
     n=$((n + 1))
-    [ -n "$before" ] && type_date "$before"
+    type_date "$before"
     type_date 31122026
     e2e_snap "$E2E_TMP/field-$n.png" "$field"
     e2e_snap "$E2E_TMP/sentence-$n.png" "$sentence"
