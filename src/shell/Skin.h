@@ -31,7 +31,7 @@ struct DragState {
 
   void Reset() { *this = DragState{}; }
   void Press(int x, int y);
-  // Returns the distance to move by, or nothing when no press was pending; the state is ready after.
+  // True when a press was pending, with the distance to move by in dx, dy; the state is ready after.
   bool Release(int x, int y, int& dx, int& dy);
 };
 

@@ -18,8 +18,6 @@ FadeState g_fade;
 
 }  // namespace
 
-int LauncherAlpha() { return g_fade.launcherAlpha; }
-
 TForm4::TForm4() {
   setWindowTitle(QStringLiteral("Тиравель"));
   setAccessibleName(QStringLiteral("Тиравель — заставка"));  // for screen readers; the title stays the layout's

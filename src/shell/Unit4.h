@@ -24,7 +24,4 @@ class TForm4 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 };
 
-// The launcher's alpha as the fade sets it (0..255); the window's opacity follows it.
-int LauncherAlpha();
-
 }  // namespace tiravel
