@@ -63,13 +63,20 @@ std::string ReadableFile::ReadAt(std::size_t offset, std::size_t count) const {
   return bytes;
 }
 
-std::string ReadFileBytes(const std::string& path, std::size_t limit) {
-  const ReadableFile file(path, limit);
-  // One byte past the size: a file that grew since fstat shows it without being read on.
-  const std::size_t want = file.Size() < limit ? file.Size() + 1 : limit + 1;
-  std::string bytes = file.ReadAt(0, want);
+namespace {
+
+// The whole of an open file. One byte past the size: a file that grew since fstat shows it
+// without being read on.
+std::string ReadWhole(const ReadableFile& file, std::size_t limit) {
+  std::string bytes = file.ReadAt(0, file.Size() < limit ? file.Size() + 1 : limit + 1);
   if (bytes.size() > limit) FailTooLarge();
   return bytes;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path, std::size_t limit) {
+  return ReadWhole(ReadableFile(path, limit), limit);
 }
 
 MappedFile::MappedFile(const std::string& path, std::size_t limit) {
@@ -83,8 +90,7 @@ MappedFile::MappedFile(const std::string& path, std::size_t limit) {
       return;
     }
   }
-  read_ = file.ReadAt(0, file.Size() < limit ? file.Size() + 1 : limit + 1);
-  if (read_.size() > limit) FailTooLarge();
+  read_ = ReadWhole(file, limit);
   bytes_ = read_;
 }
 

@@ -43,7 +43,10 @@ void SkipTaskBar(QWidget* window) {
   xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
   if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+  // Asked of the server once: the names keep their atoms for the server's life.
+  static const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+  static const xcb_atom_t skips[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                     Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
   std::vector<xcb_atom_t> atoms;
   if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
           connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr)) {
@@ -53,8 +56,7 @@ void SkipTaskBar(QWidget* window) {
     }
     free(reply);
   }
-  for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-    const xcb_atom_t atom = Atom(connection, name);
+  for (const xcb_atom_t atom : skips) {
     if (std::find(atoms.begin(), atoms.end(), atom) == atoms.end()) atoms.push_back(atom);
   }
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
