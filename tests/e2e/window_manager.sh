@@ -70,8 +70,11 @@ for item in ABOUT SETTINGS BIO; do
   if window=$(e2e_menu_opens "${!point}" "$title" "$at"); then
     e2e_check "with the $item window open there is still one entry" one_entry "$pid"
     if [ "$item" = ABOUT ]; then
+      # Real key presses through the server (a sent event could leave Alt down for the window
+      # manager, which then takes the next click as the start of a move).
       xdotool windowactivate --sync "$window" 2>/dev/null
-      xdotool key --window "$window" alt+F4
+      xdotool key alt+F4
+      xdotool keyup Alt_L
     else
       wm_close "$window"
     fi
