@@ -17,3 +17,26 @@ target_compile_definitions(tiravel_qt INTERFACE
   QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_NO_KEYWORDS)
+
+# The fuzz build instruments everything of ours that the fuzz targets run.
+if(TIRAVEL_FUZZ)
+  target_compile_options(tiravel_common INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(tiravel_common INTERFACE -fsanitize=address,undefined)
+endif()
+
+# One folder of src/ as libraries: its Qt-free files in tiravel_<folder>_core, which builds and
+# tests without Qt or a display, the rest in tiravel_<folder> (Qt, with moc). Each links only
+# what it names in CORE_LINKS / LINKS, which must be folders below it (see the README's layers;
+# the include check test keeps the sources to the same order).
+function(tiravel_folder folder)
+  cmake_parse_arguments(ARG "" "" "CORE;UI;CORE_LINKS;LINKS" ${ARGN})
+  set(_core tiravel_${folder}_core)
+  add_library(${_core} STATIC ${ARG_CORE})
+  target_link_libraries(${_core} PUBLIC tiravel_common ${ARG_CORE_LINKS})
+  target_include_directories(${_core} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(ARG_UI)
+    add_library(tiravel_${folder} STATIC ${ARG_UI})
+    set_target_properties(tiravel_${folder} PROPERTIES AUTOMOC ON AUTORCC ON)
+    target_link_libraries(tiravel_${folder} PUBLIC ${_core} tiravel_qt ${ARG_LINKS})
+  endif()
+endfunction()

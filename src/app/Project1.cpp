@@ -1,8 +1,6 @@
 // Entry point: one copy per session, the six windows in their order, the event loop.
 #include <QApplication>
 #include <QLocale>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSessionManager>
 #include <QStyleFactory>
 
@@ -10,7 +8,9 @@
 #include "app/QtEnvironment.h"
 #include "app/SessionBus.h"
 #include "app/SingleInstance.h"
+#include "app/WindowSet.h"
 #include "platform/Accessible.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "shell/AppWindow.h"
 #include "shell/Forms.h"
@@ -30,12 +30,9 @@ int main(int argc, char** argv) {
   KeepQtSettingsOffDisk();
   InstallRussianQtTexts(app);
   if (!first) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Производственно-диспетчерская служба"),
-                    QStringLiteral("Приложение уже запущено (возможно оно свёрнуто на панели задач): "
-                                   "Нажмите кнопку ОК для продолжения работы"),
-                    QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
+    AppDialogs().MessageBox(QStringLiteral("Производственно-диспетчерская служба"),
+                            QStringLiteral("Приложение уже запущено (возможно оно свёрнуто на панели задач): "
+                                           "Нажмите кнопку ОК для продолжения работы"));
     return 0;
   }
   // Dates and the clock follow the user's locale; a bare C locale gets the Russian formats of the interface.

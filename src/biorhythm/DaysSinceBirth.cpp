@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "biorhythm/DayWord.h"
+#include "platform/DayWord.h"
 
 namespace tiravel {
 

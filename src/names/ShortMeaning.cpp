@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "biorhythm/DayWord.h"
+#include "platform/DayWord.h"
 
 namespace tiravel {
 

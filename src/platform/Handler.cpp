@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "platform/Dialogs.h"
-#include "shell/AppTitle.h"
+#include "platform/AppTitle.h"
 
 namespace tiravel {
 

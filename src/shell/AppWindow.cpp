@@ -18,7 +18,7 @@
 #include "shell/Unit2.h"
 #include "shell/Unit4.h"
 #include "shell/Unit5.h"
-#include "music/Unit6.h"
+#include "shell/Unit6.h"
 #include "workspace/Unit3.h"
 
 namespace tiravel {

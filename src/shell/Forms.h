@@ -19,26 +19,11 @@ extern TForm4* Form4;
 extern TForm5* Form5;
 extern TForm6* Form6;
 
-// Creates the task-bar entry's window, then the six windows in their order, each running its creation handler (a failure is shown
-// and creation goes on with the next window); the reverse destroys them.
-void CreateWindowSet();
-void DestroyWindowSet();
-
-// Drag state that the launcher and the workspace share.
-struct DragState;
-DragState& LauncherDragState();
-
-// The whole program goes to its one task-bar entry; restoring it brings back the windows that were shown.
-void MinimizeApplication();
-// The launcher back in its normal (not minimised) state, shown.
-void RestoreLauncher();
 // The launcher minimised (opening a window from the menu).
 void MinimizeLauncher();
 
-}  // namespace tiravel
-
-namespace tiravel {
 // Set when the session ends: the launcher then closes without the exit question.
 void SetSessionEnding();
 bool SessionEnding();
+
 }  // namespace tiravel

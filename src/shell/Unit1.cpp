@@ -3,11 +3,12 @@
 
 #include <QCloseEvent>
 
+#include "platform/ProgramActions.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
-#include "shell/AssetLoad.h"
+#include "platform/AssetLoad.h"
 #include "shell/Forms.h"
-#include "shell/Skin.h"
+#include "platform/Skin.h"
 #include "shell/Unit2.h"
 #include "shell/Unit4.h"
 

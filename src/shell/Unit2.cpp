@@ -10,13 +10,14 @@
 #include <QRegion>
 #include <QTimer>
 
+#include "platform/ProgramActions.h"
 #include "platform/Handler.h"
-#include "shell/AssetLoad.h"
+#include "platform/AssetLoad.h"
 #include "shell/Forms.h"
-#include "shell/Skin.h"
+#include "platform/Skin.h"
 #include "shell/Unit1.h"
 #include "shell/Unit5.h"
-#include "music/Unit6.h"
+#include "shell/Unit6.h"
 #include "workspace/Unit3.h"
 
 namespace tiravel {

@@ -5,9 +5,9 @@
 #include <QCloseEvent>
 
 #include "platform/Handler.h"
-#include "shell/AssetLoad.h"
+#include "platform/AssetLoad.h"
 #include "shell/Forms.h"
-#include "shell/Skin.h"
+#include "platform/Skin.h"
 #include "shell/SplashFade.h"
 #include "shell/Unit1.h"
 

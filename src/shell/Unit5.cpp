@@ -5,9 +5,10 @@
 
 #include <QFile>
 
+#include "platform/ProgramActions.h"
 #include "platform/Fonts.h"
 #include "platform/Handler.h"
-#include "shell/AssetLoad.h"
+#include "platform/AssetLoad.h"
 #include "shell/Forms.h"
 #include "shell/SplashFade.h"
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "platform/Controls.h"
-#include "shell/Skin.h"
+#include "platform/Skin.h"
 
 namespace tiravel {
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 
-#include "shell/AssetLoad.h"
+#include "platform/AssetLoad.h"
 
 using namespace tiravel;
 

@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include "platform/AppError.h"
-#include "shell/AppTitle.h"
-#include "shell/AssetPath.h"
-#include "shell/RegionFromBitmap.h"
+#include "platform/AppTitle.h"
+#include "platform/AssetPath.h"
+#include "platform/RegionFromBitmap.h"
 #include "shell/SplashFade.h"
 
 using namespace tiravel;

@@ -4,7 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 
-#include "shell/AssetPath.h"
+#include "platform/AssetPath.h"
 
 namespace tiravel::testing {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/WindowSet.h"
 #include "shell/Forms.h"
 #include "support/AssetFixture.h"
 #include "support/RecordingDialogs.h"

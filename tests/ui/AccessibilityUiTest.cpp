@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "biorhythm/BiorhythmChart.h"
-#include "music/Unit6.h"
+#include "shell/Unit6.h"
 #include "names/NameValueList.h"
 #include "platform/Cp1251.h"
 #include "shell/Unit1.h"

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 
 #include "music/MelodyPlayer.h"
-#include "music/Unit6.h"
+#include "shell/Unit6.h"
 #include "platform/Handler.h"
 #include "support/WindowSet.h"
 #include "workspace/Unit3.h"

@@ -12,7 +12,7 @@
 
 #include "shell/AppWindow.h"
 #include "music/MelodyPlayer.h"
-#include "music/Unit6.h"
+#include "shell/Unit6.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/Unit4.h"

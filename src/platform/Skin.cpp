@@ -1,10 +1,10 @@
-#include "shell/Skin.h"
+#include "platform/Skin.h"
 
 #include <QVector>
 #include <QWidget>
 
 #include "platform/Controls.h"
-#include "shell/RegionFromBitmap.h"
+#include "platform/RegionFromBitmap.h"
 
 namespace tiravel {
 

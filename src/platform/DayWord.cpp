@@ -1,4 +1,4 @@
-#include "biorhythm/DayWord.h"
+#include "platform/DayWord.h"
 
 namespace tiravel {
 

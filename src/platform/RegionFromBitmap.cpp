@@ -1,4 +1,4 @@
-#include "shell/RegionFromBitmap.h"
+#include "platform/RegionFromBitmap.h"
 
 #include <cstddef>
 

@@ -12,8 +12,8 @@
 #include "platform/Dialogs.h"
 #include "platform/FileReader.h"
 #include "platform/Handler.h"
-#include "shell/AssetLoad.h"
-#include "shell/AssetPath.h"
+#include "platform/AssetLoad.h"
+#include "platform/AssetPath.h"
 #include "workspace/Unit3.h"
 
 #include <optional>

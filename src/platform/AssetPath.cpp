@@ -1,4 +1,4 @@
-#include "shell/AssetPath.h"
+#include "platform/AssetPath.h"
 
 #include <filesystem>
 #include <system_error>

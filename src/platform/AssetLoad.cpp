@@ -1,4 +1,4 @@
-#include "shell/AssetLoad.h"
+#include "platform/AssetLoad.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -11,7 +11,7 @@
 #include "platform/AppError.h"
 #include "platform/FileReader.h"
 #include "platform/Controls.h"
-#include "shell/AssetPath.h"
+#include "platform/AssetPath.h"
 
 namespace tiravel {
 

@@ -1,16 +1,17 @@
 // Form6: the settings window.
 #include <QCloseEvent>
 
-#include "music/Unit6.h"
+#include "shell/Unit6.h"
 
 #include <QMouseEvent>
 
 #include "music/MelodyPlayer.h"
+#include "platform/ProgramActions.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Handler.h"
-#include "shell/AssetLoad.h"
-#include "shell/AssetPath.h"
+#include "platform/AssetLoad.h"
+#include "platform/AssetPath.h"
 #include "shell/Forms.h"
 #include "workspace/Unit3.h"
 

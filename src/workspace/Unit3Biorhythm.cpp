@@ -8,7 +8,7 @@
 #include "biorhythm/StripPainter.h"
 #include "biorhythm/WeekdayStrip.h"
 #include "platform/Fonts.h"
-#include "shell/AssetLoad.h"
+#include "platform/AssetLoad.h"
 #include "workspace/Unit3.h"
 
 namespace tiravel {

@@ -1,4 +1,4 @@
-#include "shell/AppTitle.h"
+#include "platform/AppTitle.h"
 
 #include "platform/Cp1251.h"
 

@@ -3,7 +3,7 @@
 #include "names/NameValueList.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
-#include "shell/AssetPath.h"
+#include "platform/AssetPath.h"
 #include "workspace/Unit3.h"
 
 namespace tiravel {
