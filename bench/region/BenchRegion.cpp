@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/Controls.h"
-#include "shell/RegionFromBitmap.h"
-#include "shell/Skin.h"
+#include "platform/RegionFromBitmap.h"
+#include "platform/Skin.h"
 
 namespace {
 
