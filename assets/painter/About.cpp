@@ -49,6 +49,8 @@ void drawCycleDial(QPainter &p, QPointF c, qreal r)
 void paintAbout(Outputs &out)
 {
     using namespace layout::about;
+    const QSize size = qt(layout::about::size);
+    const QRect flat = qt(layout::about::flat);
     const qreal axis = 371;
     QPainterPath arch;
     arch.addEllipse(QPointF(axis, 276), 260, 260);

@@ -214,72 +214,73 @@ QStringList assetFolder(const QDir &assets, const QDir &hicolorIcons)
 
     {
         using namespace layout::splash;
-        const QImage bg = c.bitmap("Заставка.bmp", size);
+        const QImage bg = c.bitmap("Заставка.bmp", qt(size));
         c.shapedBackground("Заставка.bmp", bg);
-        c.onFigure("Заставка.bmp", bg, QRect(0, size.height() - barRows, size.width(), barRows), "progress bar");
+        c.onFigure("Заставка.bmp", bg, QRect(0, size.height - barRows, size.width, barRows), "progress bar");
     }
     {
         using namespace layout::launcher;
-        const QImage bg = c.bitmap("1b3_1.bmp", size);
+        const QImage bg = c.bitmap("1b3_1.bmp", qt(size));
         c.shapedBackground("1b3_1.bmp", bg);
-        c.onFigure("1b3_1.bmp", bg, button, "button");
+        c.onFigure("1b3_1.bmp", bg, qt(button), "button");
         // Off screen while the window stands at its place: nothing should be painted there.
         if (!bg.isNull()) {
             for (int y = 0; y < bg.height(); ++y)
                 for (int x = 0; x < bg.width(); ++x)
-                    if ((x < visibleFrom.x() || y < visibleFrom.y()) && bg.pixel(x, y) != bg.pixel(0, 0)) {
+                    if ((x < visibleFrom.x || y < visibleFrom.y) && bg.pixel(x, y) != bg.pixel(0, 0)) {
                         c.problems.append(QStringLiteral("1b3_1.bmp paints off screen at (%1, %2)").arg(x).arg(y));
                         y = bg.height();
                         break;
                     }
         }
-        c.seamless("1b3_2.bmp", c.bitmap("1b3_2.bmp", button.size()), bg, button);
+        c.seamless("1b3_2.bmp", c.bitmap("1b3_2.bmp", qt(button).size()), bg, qt(button));
     }
     {
         using namespace layout::menu;
-        const QImage bg = c.bitmap("1b3_3.bmp", size);
+        const QImage bg = c.bitmap("1b3_3.bmp", qt(size));
         c.shapedBackground("1b3_3.bmp", bg);
-        c.onFigure("1b3_3.bmp", bg, layout::menu::closeIcon, "close icon");
-        c.onFigure("1b3_3.bmp", bg, layout::menu::minimiseIcon, "minimise icon");
+        c.onFigure("1b3_3.bmp", bg, qt(closeIcon), "close icon");
+        c.onFigure("1b3_3.bmp", bg, qt(minimiseIcon), "minimise icon");
         for (const layout::Place &item : items) {
-            c.onFigure("1b3_3.bmp", bg, item.rect, item.file);
-            c.seamless(item.file, c.bitmap(item.file, item.rect.size()), bg, item.rect);
+            c.onFigure("1b3_3.bmp", bg, qt(item.rect), item.file);
+            c.seamless(item.file, c.bitmap(item.file, qt(item.rect).size()), bg, qt(item.rect));
         }
     }
     {
         using namespace layout::workspace;
-        const QImage bg = c.bitmap("Биоритмы_1.bmp", size);
+        const QImage bg = c.bitmap("Биоритмы_1.bmp", qt(size));
         c.shapedBackground("Биоритмы_1.bmp", bg);
-        c.flatSkin("Биоритмы_1.bmp", bg, panels);
-        c.flatSkin("Биоритмы_1.bmp", bg, QRect(skinPixel, QSize(1, 1)));
+        c.flatSkin("Биоритмы_1.bmp", bg, qt(panels));
+        c.flatSkin("Биоритмы_1.bmp", bg, QRect(qt(skinPixel), QSize(1, 1)));
         const char *tabFiles[3][2] = {{"закладка_1_1.bmp", "закладка_1_2.bmp"},
                                       {"закладка_2_1.bmp", "закладка_2_2.bmp"},
                                       {"закладка_3_1.bmp", "закладка_3_2.bmp"}};
         for (int i = 0; i < 3; ++i) {
-            c.onFigure("Биоритмы_1.bmp", bg, tabs[i].adjusted(-4, -4, 4, 4), tabFiles[i][0]);
+            const QRect tab = qt(tabs[i]);
+            c.onFigure("Биоритмы_1.bmp", bg, tab.adjusted(-4, -4, 4, 4), tabFiles[i][0]);
             for (const char *file : tabFiles[i])
-                c.seamless(file, c.bitmap(file, tabs[i].size()), bg, tabs[i]);
+                c.seamless(file, c.bitmap(file, tab.size()), bg, tab);
         }
         for (const char *file : {"batton_1.bmp", "batton_2.bmp"}) {
-            const QImage button = c.bitmap(file, todayButton);
+            const QImage button = c.bitmap(file, qt(todayButton).size());
             if (!button.isNull() && button.pixel(0, 0) != theme::skin.rgb())
                 c.problems.append(QString::fromUtf8(file) + QStringLiteral(" does not blend into the panel at its corner"));
         }
     }
     {
         using namespace layout::about;
-        const QImage bg = c.bitmap("О программе.bmp", size);
+        const QImage bg = c.bitmap("О программе.bmp", qt(size));
         c.shapedBackground("О программе.bmp", bg);
-        c.flatSkin("О программе.bmp", bg, flat);
-        c.flatSkin("О программе.bmp", bg, QRect(skinPixel, QSize(1, 1)));
+        c.flatSkin("О программе.bmp", bg, qt(flat));
+        c.flatSkin("О программе.bmp", bg, QRect(qt(skinPixel), QSize(1, 1)));
     }
     {
         using namespace layout::settings;
-        const QImage bg = c.bitmap("Настр.bmp", size);
+        const QImage bg = c.bitmap("Настр.bmp", qt(size));
         c.shapedBackground("Настр.bmp", bg);
-        c.flatSkin("Настр.bmp", bg, flat);
-        c.flatSkin("Настр.bmp", bg, QRect(skinPixel, QSize(1, 1)));
-        c.seamless("мелодия.bmp", c.bitmap("мелодия.bmp", melody.size()), bg, melody);
+        c.flatSkin("Настр.bmp", bg, qt(flat));
+        c.flatSkin("Настр.bmp", bg, QRect(qt(skinPixel), QSize(1, 1)));
+        c.seamless("мелодия.bmp", c.bitmap("мелодия.bmp", qt(melody).size()), bg, qt(melody));
     }
     for (const char *file : {"siAlo2.ico", "siAlo3.ico", "word.ico", "my icons.ico", "yin.ico"})
         c.icon(file);

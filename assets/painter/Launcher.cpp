@@ -51,6 +51,8 @@ void drawConstellation(QPainter &p)
 void paintLauncher(Outputs &out)
 {
     using namespace layout::launcher;
+    const QSize size = qt(layout::launcher::size);
+    const QRect button = qt(layout::launcher::button);
     const QRectF bounds(0, 0, size.width(), size.height());
 
     QPainterPath disc;

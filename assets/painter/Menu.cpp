@@ -21,6 +21,9 @@ constexpr qreal kRows[] = {67.5, 98.5, 129.5, 161.5, 193.5, 225};
 void paintMenu(Outputs &out)
 {
     using namespace layout::menu;
+    const QSize size = qt(layout::menu::size);
+    const QRect closeIcon = qt(layout::menu::closeIcon);
+    const QRect minimiseIcon = qt(layout::menu::minimiseIcon);
     QPainterPath silhouette;
     silhouette.addRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 36, 36);
 
@@ -47,10 +50,11 @@ void paintMenu(Outputs &out)
 
     for (size_t i = 0; i < items.size(); ++i) {
         const layout::Place &item = items[i];
-        QImage pic = cutOut(background, item.rect);
+        const QRect place = qt(item.rect);
+        QImage pic = cutOut(background, place);
         QPainter t(&pic);
         t.setRenderHint(QPainter::Antialiasing);
-        t.translate(-item.rect.topLeft());
+        t.translate(-place.topLeft());
         theme::drawGoldText(t, QString::fromUtf8(item.caption), theme::serif(20, true),
                             QRectF(kAxis - 150, kRows[i] - 10, 300, 20));
         t.end();

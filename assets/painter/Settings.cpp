@@ -135,6 +135,8 @@ QImage melodyPicture(const QImage &background, const QRect &place)
 void paintSettings(Outputs &out)
 {
     using namespace layout::settings;
+    const QSize size = qt(layout::settings::size);
+    const QRect melody = qt(layout::settings::melody);
     QPainterPath silhouette;
     silhouette.addRoundedRect(QRectF(6, 6, 808, 444), 30, 30);
 

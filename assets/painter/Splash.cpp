@@ -12,6 +12,7 @@ namespace pictures {
 void paintSplash(Outputs &out)
 {
     using namespace layout::splash;
+    const QSize size = qt(layout::splash::size);
     const QPointF centre(144.5, 124);
     const qreal radius = 120;
     const QRectF base(0, 232, size.width(), size.height() - 232);

@@ -183,7 +183,7 @@ QImage tabPicture(const QImage &background, const QRect &place, int tab, TabLook
 
 QImage todayButton(bool pressed)
 {
-    const QSize size = layout::workspace::todayButton;
+    const QSize size = qt(layout::workspace::todayButton).size();
     QImage pic(size, QImage::Format_ARGB32_Premultiplied);
     pic.fill(theme::skin);
     QPainter p(&pic);
@@ -213,6 +213,8 @@ QImage todayButton(bool pressed)
 void paintWorkspace(Outputs &out)
 {
     using namespace layout::workspace;
+    const QSize size = qt(layout::workspace::size);
+    const QRect panels = qt(layout::workspace::panels);
     QPainterPath body;
     body.addRoundedRect(QRectF(6, 6, 842, 666), 30, 30);
     QPainterPath tongue;
@@ -248,8 +250,8 @@ void paintWorkspace(Outputs &out)
     out.append({QStringLiteral("Биоритмы_1.bmp"), background});
     for (int tab = 0; tab < 3; ++tab) {
         const QString stem = QStringLiteral("закладка_%1_").arg(tab + 1);
-        out.append({stem + QStringLiteral("1.bmp"), tabPicture(background, tabs[tab], tab, TabLook::Current)});
-        out.append({stem + QStringLiteral("2.bmp"), tabPicture(background, tabs[tab], tab, TabLook::Other)});
+        out.append({stem + QStringLiteral("1.bmp"), tabPicture(background, qt(tabs[tab]), tab, TabLook::Current)});
+        out.append({stem + QStringLiteral("2.bmp"), tabPicture(background, qt(tabs[tab]), tab, TabLook::Other)});
     }
     out.append({QStringLiteral("batton_1.bmp"), todayButton(false)});
     out.append({QStringLiteral("batton_2.bmp"), todayButton(true)});

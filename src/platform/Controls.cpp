@@ -122,9 +122,13 @@ void TImage::Released(Qt::MouseButton button, QPoint at) {
   if (OnMouseUp) RunHandler([&] { OnMouseUp(button, at.x(), at.y()); });
 }
 
-TImage* PictureButton(QWidget* parent, int left, int top, int width, int height, const QString& name) {
+void SetPlace(QWidget* control, const layout::Rect& place) {
+  control->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+TImage* PictureButton(QWidget* parent, const layout::Rect& place, const QString& name) {
   auto* image = new TImage(parent);
-  image->setGeometry(left, top, width, height);
+  SetPlace(image, place);
   image->setCursor(Qt::PointingHandCursor);
   image->setAccessibleName(name);
   return image;

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "platform/DateTyping.h"
+#include "platform/Layout.h"
 
 namespace tiravel {
 
@@ -71,8 +72,11 @@ class TImage : public QWidget {
   bool isBitmap_ = false;
 };
 
+// Puts the control at its place in its parent.
+void SetPlace(QWidget* control, const layout::Rect& place);
+
 // A clickable picture: hand cursor, and a name a screen reader announces.
-TImage* PictureButton(QWidget* parent, int left, int top, int width, int height, const QString& name);
+TImage* PictureButton(QWidget* parent, const layout::Rect& place, const QString& name);
 
 class TLabel : public QLabel {
  public:

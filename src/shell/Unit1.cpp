@@ -24,7 +24,7 @@ TForm1::TForm1() {
   setWindowOpacity(0.0);
   Image1 = new TImage(this);
   Image1->setGeometry(0, 0, 230, 203);
-  Image2 = PictureButton(this, 688, 336, 65, 89, QStringLiteral("Открыть меню"));
+  Image2 = PictureButton(this, layout::launcher::button, QStringLiteral("Открыть меню"));
   Image1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); };
   Image1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { Image1MouseUp(x, y); };
   Image2->OnClick = [this] { Image2Click(); };

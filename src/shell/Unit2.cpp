@@ -65,17 +65,17 @@ TForm2::TForm2() {
   // The menu belongs to the launcher: no task-bar entry of its own.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   move(539, 76);
-  resize(515, 294);
+  resize(layout::menu::size.width, layout::menu::size.height);
   Image1 = new TImage(this);
-  Image1->setGeometry(0, 0, 515, 294);
-  Image3 = PictureButton(this, 432, 16, 33, 33, QStringLiteral("Закрыть программу"));
-  Image2 = PictureButton(this, 384, 16, 33, 33, QStringLiteral("Свернуть"));
-  Image4 = PictureButton(this, 219, 120, 177, 25, QStringLiteral("Биоритмы"));
-  Image5 = PictureButton(this, 200, 86, 201, 33, QStringLiteral("Значение имени"));
-  Image6 = PictureButton(this, 168, 56, 257, 25, QStringLiteral("Совместимость"));
-  Image7 = PictureButton(this, 208, 152, 201, 33, QStringLiteral("О программе"));
-  Image8 = PictureButton(this, 256, 216, 105, 25, QStringLiteral("Выход"));
-  Image9 = PictureButton(this, 224, 184, 177, 33, QStringLiteral("Настройки"));
+  Image1->setGeometry(0, 0, layout::menu::size.width, layout::menu::size.height);
+  Image3 = PictureButton(this, layout::menu::closeIcon, QStringLiteral("Закрыть программу"));
+  Image2 = PictureButton(this, layout::menu::minimiseIcon, QStringLiteral("Свернуть"));
+  Image4 = PictureButton(this, layout::menu::items[layout::menu::Biorhythms].rect, QStringLiteral("Биоритмы"));
+  Image5 = PictureButton(this, layout::menu::items[layout::menu::NameMeaning].rect, QStringLiteral("Значение имени"));
+  Image6 = PictureButton(this, layout::menu::items[layout::menu::Compatibility].rect, QStringLiteral("Совместимость"));
+  Image7 = PictureButton(this, layout::menu::items[layout::menu::About].rect, QStringLiteral("О программе"));
+  Image8 = PictureButton(this, layout::menu::items[layout::menu::Exit].rect, QStringLiteral("Выход"));
+  Image9 = PictureButton(this, layout::menu::items[layout::menu::Settings].rect, QStringLiteral("Настройки"));
   Image3->OnClick = [this] { Image3Click(); };
   Image8->OnClick = [this] { Image8Click(); };
   Image2->OnClick = [this] { Image2Click(); };

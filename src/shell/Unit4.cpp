@@ -22,9 +22,9 @@ TForm4::TForm4() {
   setWindowTitle(QStringLiteral("Тиравель"));
   setAccessibleName(QStringLiteral("Тиравель — заставка"));  // for screen readers; the title stays the layout's
   move(405, 125);
-  resize(289, 281);
+  resize(layout::splash::size.width, layout::splash::size.height);
   Image1 = new TImage(this);
-  Image1->setGeometry(0, 0, 289, 281 - 12);
+  Image1->setGeometry(0, 0, layout::splash::size.width, layout::splash::size.height - layout::splash::barRows);
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setRange(0, 255);
   ProgressBar1->setValue(0);
@@ -46,7 +46,7 @@ void TForm4::FormCreate() {
 
 void TForm4::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  ProgressBar1->setGeometry(0, height() - 12, width(), 12);
+  ProgressBar1->setGeometry(0, height() - layout::splash::barRows, width(), layout::splash::barRows);
 }
 
 void TForm4::Timer1Timer() {

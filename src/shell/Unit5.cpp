@@ -44,15 +44,15 @@ TForm5::TForm5() {
   setAccessibleName(QStringLiteral("Тиравель — о программе"));  // for screen readers; the title stays the layout's
   setFont(LayoutFont(kSansFamily, 11));
   move(329, 156);
-  resize(743, 893);
+  resize(layout::about::size.width, layout::about::size.height);
   Image1 = new TImage(this);
-  Image1->setGeometry(0, 0, 743, 893);
-  Image2 = PictureButton(this, 488, 208, 33, 33, QStringLiteral("Закрыть"));
-  Image3 = PictureButton(this, 448, 208, 33, 33, QStringLiteral("Свернуть"));
-  Label1 = AboutLabel(this, QStringLiteral("TIRAVEL  1.01"), 184, 209, 24);
-  Label2 = AboutLabel(this, QStringLiteral("Label2"), 184, 240, 11);
+  Image1->setGeometry(0, 0, layout::about::size.width, layout::about::size.height);
+  Image2 = PictureButton(this, layout::about::closeIcon, QStringLiteral("Закрыть"));
+  Image3 = PictureButton(this, layout::about::minimiseIcon, QStringLiteral("Свернуть"));
+  Label1 = AboutLabel(this, QStringLiteral("TIRAVEL  1.01"), layout::about::title.left, layout::about::title.top, 24);
+  Label2 = AboutLabel(this, QStringLiteral("Label2"), layout::about::credits.left, layout::about::credits.top, 11);
   Panel1 = new TPanel(this, TPanel::Bevel::None);
-  Panel1->setGeometry(408, 240, 121, 281);
+  SetPlace(Panel1, layout::about::panel);
   Label3 = AboutLabel(Panel1, QStringLiteral("Label3"), 0, 268, 11);
   SetTextColour(Label3, QColor(128, 128, 0));
   Image1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); };
@@ -74,7 +74,7 @@ void TForm5::FormCreate() {
   Drag.Reset();
   for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
                            static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Label3)}) {
-    SetBackgroundColour(control, SkinColour(Image1, 200, 250));
+    SetBackgroundColour(control, SkinColour(Image1, layout::about::skinPixel.x, layout::about::skinPixel.y));
   }
   Label2->SetCaption(AboutText(QStringLiteral(":/about/credits.txt")));
   Label3->SetCaption(AboutText(QStringLiteral(":/about/greeting.txt")));

@@ -22,23 +22,23 @@ TForm6::TForm6() {
   setAccessibleName(QStringLiteral("Тиравель — настройки"));  // for screen readers; the title stays the layout's
   setFont(LayoutFont(kSansFamily, 11));
   move(222, 189);
-  resize(820, 459);
+  resize(layout::settings::size.width, layout::settings::size.height);
   Image1 = new TImage(this);
-  Image1->setGeometry(0, 0, 820, 459);
-  Image2 = PictureButton(this, 736, 48, 33, 33, QStringLiteral("Закрыть"));
-  Image3 = PictureButton(this, 696, 48, 33, 33, QStringLiteral("Свернуть"));
+  Image1->setGeometry(0, 0, layout::settings::size.width, layout::settings::size.height);
+  Image2 = PictureButton(this, layout::settings::closeIcon, QStringLiteral("Закрыть"));
+  Image3 = PictureButton(this, layout::settings::minimiseIcon, QStringLiteral("Свернуть"));
   Image4 = new TImage(this);
-  Image4->setGeometry(312, 64, 65, 57);
+  SetPlace(Image4, layout::settings::melody);
   Image4->setAccessibleName(QStringLiteral("Изменить музыку"));
   Label1 = new TLabel(this, QString());
   Label1->setFont(LayoutFont(kSansFamily, 19));
-  Label1->move(384, 64);
+  Label1->move(layout::settings::changeLabel.left, layout::settings::changeLabel.top);
   Label1->SetCaption(QStringLiteral("Label1"));
   Label1->installEventFilter(this);
   RadioButton1 = new TRadioButton(this, QStringLiteral("Включить музыку"));
-  RadioButton1->setGeometry(80, 64, 185, 25);
+  SetPlace(RadioButton1, layout::settings::musicOn);
   RadioButton2 = new TRadioButton(this, QStringLiteral("Выключить музыку"));
-  RadioButton2->setGeometry(80, 88, 193, 25);
+  SetPlace(RadioButton2, layout::settings::musicOff);
   for (TRadioButton* radio : {RadioButton1, RadioButton2}) {
     radio->setFont(LayoutFont(kSansFamily, 19));
     radio->setCursor(Qt::PointingHandCursor);
@@ -65,7 +65,7 @@ void TForm6::FormCreate() {
   Label1->SetCaption(QStringLiteral("Изменить\rмузыку"));
   for (QWidget* control : {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
                            static_cast<QWidget*>(Label1)}) {
-    SetBackgroundColour(control, SkinColour(Image1, 80, 64));
+    SetBackgroundColour(control, SkinColour(Image1, layout::settings::skinPixel.x, layout::settings::skinPixel.y));
   }
 }
 

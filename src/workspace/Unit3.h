@@ -121,6 +121,7 @@ class TForm3 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void BuildFrame();  // Unit3Layout.cpp, as are the pages
   void BuildPage1();
   void BuildPage2();
   void BuildPage3();

@@ -1,0 +1,98 @@
+// Places and sizes that the windows and their pictures must agree on: where each window puts
+// its picture controls over its background, and which pixel gives its skin colour. The program
+// places its controls by these numbers and the build's picture painter paints and checks the
+// pictures by the same ones, so the two cannot drift apart. No Qt here: the painter converts.
+#pragma once
+
+#include <array>
+
+namespace layout {
+
+struct Size {
+  int width;
+  int height;
+};
+
+struct Point {
+  int x;
+  int y;
+};
+
+struct Rect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+struct Place {
+  const char* file;     // file name in the asset folder, UTF-8
+  const char* caption;  // text painted on it, UTF-8 (empty for pictures without text)
+  Rect rect;            // position and size within the window's background
+};
+
+namespace splash {
+inline constexpr Size size{289, 281};
+inline constexpr int barRows = 12;  // covered by the program's progress bar
+}  // namespace splash
+
+namespace launcher {
+inline constexpr Size size{753, 425};
+inline constexpr Point visibleFrom{380, 50};  // the window stands at (-380, -50)
+inline constexpr Rect button{688, 336, 65, 89};
+}  // namespace launcher
+
+namespace menu {
+inline constexpr Size size{515, 294};
+inline constexpr Rect closeIcon{432, 16, 33, 33};
+inline constexpr Rect minimiseIcon{384, 16, 33, 33};
+// From top to bottom.
+inline constexpr std::array<Place, 6> items{{
+    {"совм.bmp", "Совместимость", {168, 56, 257, 25}},
+    {"т_и.bmp", "Тайна имени", {200, 86, 201, 33}},
+    {"Биоритмы.bmp", "Биоритмы", {219, 120, 177, 25}},
+    {"О_пр.bmp", "О программе", {208, 152, 201, 33}},
+    {"Настройки.bmp", "Настройки", {224, 184, 177, 33}},
+    {"Выход.bmp", "Выход", {256, 216, 105, 25}},
+}};
+enum Item { Compatibility, NameMeaning, Biorhythms, About, Settings, Exit };
+}  // namespace menu
+
+namespace workspace {
+inline constexpr Size size{988, 674};
+inline constexpr Rect panels{69, 51, 735, 585};  // the three pages, one over the other
+inline constexpr Point skinPixel{100, 100};
+inline constexpr std::array<Rect, 3> tabs{{{835, 84, 65, 65}, {834, 156, 73, 62}, {834, 224, 81, 73}}};
+// Within a page.
+inline constexpr Rect pageClose{696, 8, 33, 33};
+inline constexpr Rect pageMinimise{656, 8, 33, 33};
+inline constexpr Rect todayButton{16, 512, 129, 33};
+}  // namespace workspace
+
+namespace about {
+inline constexpr Size size{743, 893};
+inline constexpr Point skinPixel{200, 250};
+inline constexpr Rect flat{170, 195, 371, 336};  // light area behind the controls
+inline constexpr Rect title{184, 209, 239, 29};
+inline constexpr Rect credits{184, 240, 200, 100};
+inline constexpr Rect panel{408, 240, 121, 281};
+inline constexpr Rect closeIcon{488, 208, 33, 33};
+inline constexpr Rect minimiseIcon{448, 208, 33, 33};
+}  // namespace about
+
+namespace settings {
+inline constexpr Size size{820, 459};
+inline constexpr Point skinPixel{80, 64};
+inline constexpr Rect flat{70, 40, 721, 91};
+inline constexpr Rect musicOn{80, 64, 185, 25};
+inline constexpr Rect musicOff{80, 88, 193, 25};
+inline constexpr Rect changeLabel{384, 64, 90, 48};
+inline constexpr Rect melody{312, 64, 65, 57};
+inline constexpr Rect closeIcon{736, 48, 33, 33};
+inline constexpr Rect minimiseIcon{696, 48, 33, 33};
+}  // namespace settings
+
+inline constexpr int iconSize = 32;
+inline constexpr std::array<int, 6> appIconSizes{16, 32, 48, 64, 128, 256};
+
+}  // namespace layout
