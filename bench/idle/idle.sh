@@ -27,7 +27,8 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tiravel-idle.XXXXXX")
 pids=()
-# The programs are ended with SIGKILL: the program's audio library catches SIGTERM.
+# The programs are ended with SIGKILL once sampled: their figures are taken, and nothing they
+# would do on a gentler way out is of interest.
 cleanup() {
   local pid
   for pid in "${pids[@]}"; do

@@ -1,8 +1,8 @@
 /* Times a program from exec to the map of its first top-level window with a given title.
  *   bench_map_watch TITLE TIMEOUT_SECONDS PROGRAM [ARGS...]
  * Prints "MILLISECONDS WINDOW WIDTHxHEIGHT+X+Y" and exits 0, or says what went wrong and exits 1.
- * The program is ended with SIGKILL either way: the figure is taken by then, and the program's
- * audio library catches SIGTERM, which would leave it running.
+ * The program is ended with SIGKILL either way: the figure is taken by then, and nothing it would
+ * do on a gentler way out (the exit question, saving nothing, closing its audio) is of interest.
  *
  * The root window's SubstructureNotify selection is in place before the fork, so no map can be
  * missed, and the MapNotify event wakes this process at once: no polling interval is added to

@@ -145,7 +145,24 @@ void TLabel::SetCaption(const QString& caption) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   setText(shown);
+  SizeToCaption();
+}
+
+void TLabel::SizeToCaption() {
+  sizePending_ = true;
+  if (testAttribute(Qt::WA_WState_Polished)) EnsureSized();
+}
+
+void TLabel::EnsureSized() {
+  if (!sizePending_) return;
+  sizePending_ = false;
   adjustSize();
+}
+
+bool TLabel::event(QEvent* event) {
+  const bool handled = QLabel::event(event);
+  if (event->type() == QEvent::Polish) EnsureSized();
+  return handled;
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {

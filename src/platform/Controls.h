@@ -84,9 +84,18 @@ class TLabel : public QLabel {
   // Sets the caption (lines separated by CR) and sizes the label to it.
   void SetCaption(const QString& caption);
   QString Caption() const { return caption_; }
+  // Sizes the label to its caption in its font. Measuring text is what costs at start-up, so a
+  // label whose window has not been shown yet is sized when it is polished, just before its first
+  // show, or when EnsureSized asks for its size earlier.
+  void SizeToCaption();
+  void EnsureSized();
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   QString caption_;
+  bool sizePending_ = false;
 };
 
 class TEdit : public QLineEdit {

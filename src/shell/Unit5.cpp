@@ -81,6 +81,7 @@ void TForm5::FormCreate() {
 }
 
 void TForm5::Timer1Timer() {
+  Label3->EnsureSized();
   Label3->move(Label3->x(), NextGreetingTop(Label3->y(), Label3->height(), Panel1->height()));
 }
 

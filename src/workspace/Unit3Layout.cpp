@@ -225,7 +225,7 @@ void TForm3::BuildPage3() {
   Label26 = PageLabel(page, QStringLiteral("Информация о партнере"), 208, 112);
   for (TLabel* heading : {Label25, Label26}) {
     heading->setFont(LayoutFont(kSansFamily, 24, true, true, true));
-    heading->adjustSize();
+    heading->SizeToCaption();
   }
   Image13 = PictureButton(page, {16, 224, 33, 33}, QStringLiteral("Числовая совместимость"));
   Image13->setToolTip(QStringLiteral("Числовая совместимость"));
