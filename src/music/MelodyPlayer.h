@@ -1,18 +1,16 @@
 // The workspace's one melody player: an MP3 file decoded by libmpg123 and played through SDL audio.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 
-struct mpg123_handle_struct;
+#include "music/AudioOutput.h"
+#include "music/Mp3Decoder.h"
+#include "music/SilentClock.h"
 
 namespace tiravel {
-
-class ReadableFile;
 
 // Positions and lengths are counted in sample frames of the open file. Every operation is called
 // from the user-interface thread; SDL's audio thread only pulls decoded sound through the callback.
@@ -60,34 +58,27 @@ class MelodyPlayer {
   void SetEndNotification(std::function<void()> notify);
 
  private:
-  static void AudioCallback(void* self, uint8_t* stream, int len);
   void FillOutput(uint8_t* stream, int len);
-  void OpenOutput();
-  void UpdateClock() const;  // silent playback: moves the position on with the clock
-  void StartClock() const;
-  void PauseOutput(bool pause);
-  void SwitchToClockIfOutputLost() const;
+  // The following are called with mutex_ held.
+  bool ClockCounts() const;  // playing without an output that counts the sound
+  int64_t CurrentPosition() const;
+  void SettleClock();  // takes the position from the clock; notices an output that was lost
 
   std::string file_name_;
 
+  // Opened and closed only by the UI thread, and closed without mutex_ held.
+  AudioOutput output_;
+
   // Everything below is shared with the audio callback and guarded by mutex_.
   mutable std::mutex mutex_;
-  mpg123_handle_struct* decoder_ = nullptr;
-  std::unique_ptr<ReadableFile> file_;  // the decoder reads from its descriptor
-  mutable Mode mode_ = Mode::NotOpen;
-  mutable int64_t position_ = 0;
-  int64_t length_ = 0;
-  long rate_ = 0;
+  Mp3Decoder decoder_;
+  Mode mode_ = Mode::NotOpen;
+  int64_t position_ = 0;
   std::function<void()> notify_end_;
-
-  // SDL output; device_ is only changed by the UI thread, never while the callback can run.
-  uint32_t device_ = 0;
-  bool audio_subsystem_ = false;
-
-  // Without output the position follows the clock from clock_start_position_ at clock_start_.
-  mutable bool silent_ = false;
-  mutable std::chrono::steady_clock::time_point clock_start_;
-  mutable int64_t clock_start_position_ = 0;
+  // Without output the position follows the clock, which the callback also keeps at the sound it
+  // last took, so that it can go on from there should the output be lost.
+  bool silent_ = false;
+  SilentClock clock_;
 };
 
 }  // namespace tiravel

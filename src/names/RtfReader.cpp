@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "names/RtfTokenizer.h"
 #include "platform/Cp1251.h"
 
 namespace tiravel {
@@ -11,15 +18,127 @@ namespace {
 
 // Deeper groups still count for brace matching but no longer save state.
 constexpr std::size_t kMaxDepth = 512;
-constexpr std::size_t kMaxWordLength = 32;
 
-// Destinations whose text is never shown, even without "\*" in front of them.
-constexpr std::array<std::string_view, 33> kHiddenDestinations = {
-    "aftnsep", "aftnsepc", "annotation", "colorschememapping", "datastore", "filetbl",
-    "fldinst", "footer", "footerf", "footerl", "footerr", "footnote", "ftnsep", "ftnsepc",
-    "generator", "header", "headerf", "headerl", "headerr", "info", "latentstyles",
-    "listoverridetable", "listtable", "object", "pict", "private", "revtbl", "rsidtbl",
-    "stylesheet", "template", "themedata", "userprops", "xmlnstbl"};
+// What a control word does. Words the table does not hold are passed over.
+enum class Action {
+  Hide,  // a destination whose text is never shown, even without "\*" in front of it
+  FontTable, ColourTable, AnsiCodePage, DefaultFont, Font, FontCharset, Red, Green, Blue,
+  Bold, Italic, Underline, UnderlineNone, FontSize, Colour, Plain,
+  AlignLeft, AlignCenter, AlignRight, AlignJustify,
+  Paragraph, Character, Unicode, UnicodeSkip,
+};
+
+struct ControlWord {
+  std::string_view word;
+  Action action;
+  char16_t character = 0;  // what Action::Character inserts
+};
+
+// Sorted by word, so that the words of one first letter stand together.
+constexpr std::array kControlWords = std::to_array<ControlWord>({
+    {"aftnsep", Action::Hide},
+    {"aftnsepc", Action::Hide},
+    {"annotation", Action::Hide},
+    {"ansicpg", Action::AnsiCodePage},
+    {"b", Action::Bold},
+    {"blue", Action::Blue},
+    {"bullet", Action::Character, 0x2022},
+    {"cell", Action::Character, u'\t'},
+    {"cf", Action::Colour},
+    {"colorschememapping", Action::Hide},
+    {"colortbl", Action::ColourTable},
+    {"datastore", Action::Hide},
+    {"deff", Action::DefaultFont},
+    {"emdash", Action::Character, 0x2014},
+    {"endash", Action::Character, 0x2013},
+    {"f", Action::Font},
+    {"fcharset", Action::FontCharset},
+    {"filetbl", Action::Hide},
+    {"fldinst", Action::Hide},
+    {"fonttbl", Action::FontTable},
+    {"footer", Action::Hide},
+    {"footerf", Action::Hide},
+    {"footerl", Action::Hide},
+    {"footerr", Action::Hide},
+    {"footnote", Action::Hide},
+    {"fs", Action::FontSize},
+    {"ftnsep", Action::Hide},
+    {"ftnsepc", Action::Hide},
+    {"generator", Action::Hide},
+    {"green", Action::Green},
+    {"header", Action::Hide},
+    {"headerf", Action::Hide},
+    {"headerl", Action::Hide},
+    {"headerr", Action::Hide},
+    {"i", Action::Italic},
+    {"info", Action::Hide},
+    {"latentstyles", Action::Hide},
+    {"ldblquote", Action::Character, 0x201C},
+    {"line", Action::Character, 0x2028},
+    {"listoverridetable", Action::Hide},
+    {"listtable", Action::Hide},
+    {"lquote", Action::Character, 0x2018},
+    {"object", Action::Hide},
+    {"page", Action::Paragraph},
+    {"par", Action::Paragraph},
+    {"pard", Action::AlignLeft},
+    {"pict", Action::Hide},
+    {"plain", Action::Plain},
+    {"private", Action::Hide},
+    {"qc", Action::AlignCenter},
+    {"qj", Action::AlignJustify},
+    {"ql", Action::AlignLeft},
+    {"qr", Action::AlignRight},
+    {"rdblquote", Action::Character, 0x201D},
+    {"red", Action::Red},
+    {"revtbl", Action::Hide},
+    {"row", Action::Paragraph},
+    {"rquote", Action::Character, 0x2019},
+    {"rsidtbl", Action::Hide},
+    {"stylesheet", Action::Hide},
+    {"tab", Action::Character, u'\t'},
+    {"template", Action::Hide},
+    {"themedata", Action::Hide},
+    {"u", Action::Unicode},
+    {"uc", Action::UnicodeSkip},
+    {"ul", Action::Underline},
+    {"uld", Action::Underline},
+    {"uldash", Action::Underline},
+    {"uldb", Action::Underline},
+    {"ulnone", Action::UnderlineNone},
+    {"ulth", Action::Underline},
+    {"ulw", Action::Underline},
+    {"ulwave", Action::Underline},
+    {"userprops", Action::Hide},
+    {"xmlnstbl", Action::Hide},
+});
+
+static_assert(std::is_sorted(kControlWords.begin(), kControlWords.end(),
+                             [](const ControlWord& a, const ControlWord& b) { return a.word < b.word; }));
+
+// For each first letter a..z, where its words lie in the table: a look-up compares only with
+// the few words that share the letter, mostly by length alone.
+struct Range {
+  uint8_t begin = 0, end = 0;
+};
+constexpr std::array<Range, 26> kByFirstLetter = [] {
+  std::array<Range, 26> ranges{};
+  for (std::size_t i = kControlWords.size(); i-- > 0;) {
+    Range& range = ranges[static_cast<std::size_t>(kControlWords[i].word[0] - 'a')];
+    if (range.end == 0) range.end = static_cast<uint8_t>(i + 1);
+    range.begin = static_cast<uint8_t>(i);
+  }
+  return ranges;
+}();
+
+const ControlWord* FindControlWord(std::string_view word) {
+  if (word.empty() || word[0] < 'a' || word[0] > 'z') return nullptr;
+  const Range range = kByFirstLetter[static_cast<std::size_t>(word[0] - 'a')];
+  for (std::size_t i = range.begin; i < range.end; ++i) {
+    if (kControlWords[i].word == word) return &kControlWords[i];
+  }
+  return nullptr;
+}
 
 // Bytes 0x80..0x9F of Windows-1252; 0xA0..0xFF are Latin-1.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -27,16 +146,6 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
     0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // A Russian document needs 1251 and sometimes 1252; any other page is read as 1251.
 char16_t DecodeByte(unsigned char b, int codePage) {
@@ -67,29 +176,15 @@ struct Font {
 
 class Parser {
  public:
-  explicit Parser(std::string_view in) : in_(in) {}
+  explicit Parser(std::string_view in) : tokens_(in) {}
 
   RtfDocument Run() {
     stack_.push_back(GroupState{});
     doc_.paragraphs.emplace_back();
-    while (pos_ < in_.size() && !finished_) {
-      const char c = in_[pos_];
-      if (c == '{') {
-        ++pos_;
-        OpenGroup();
-      } else if (c == '}') {
-        ++pos_;
-        CloseGroup();
-      } else if (c == '\\') {
-        ++pos_;
-        Control();
-      } else {
-        ++pos_;
-        // Line breaks in the source are formatting of the file, not text.
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
-          Char(DecodeByte(static_cast<unsigned char>(c), CodePage()));
-        }
-      }
+    while (!finished_) {
+      const RtfToken token = tokens_.Next();
+      if (token.kind == RtfToken::Kind::End) break;
+      Take(token);
     }
     if (doc_.paragraphs.size() > 1 && doc_.paragraphs.back().runs.empty()) doc_.paragraphs.pop_back();
     for (auto& [number, font] : fonts_) {
@@ -101,6 +196,25 @@ class Parser {
 
  private:
   GroupState& State() { return stack_.back(); }
+
+  void Take(const RtfToken& token) {
+    switch (token.kind) {
+      case RtfToken::Kind::GroupOpen: OpenGroup(); break;
+      case RtfToken::Kind::GroupClose: CloseGroup(); break;
+      case RtfToken::Kind::Symbol: Symbol(token.symbol); break;
+      case RtfToken::Kind::HexByte: Char(DecodeByte(token.byte, CodePage())); break;
+      case RtfToken::Kind::Text: Text(token.text); break;
+      case RtfToken::Kind::Word:
+        if (pendingSkip_ > 0) {  // a control word stands for one fallback character
+          --pendingSkip_;
+        } else {
+          Word(token);
+        }
+        break;
+      case RtfToken::Kind::Binary:  // raw data is never shown, nor a fallback character
+      case RtfToken::Kind::End: break;
+    }
+  }
 
   void OpenGroup() {
     pendingSkip_ = 0;  // fallback characters never reach past a brace
@@ -131,44 +245,14 @@ class Parser {
     return documentCodePage_;
   }
 
-  void Control() {
-    if (pos_ >= in_.size()) return;
-    const char c = in_[pos_];
-    if (!IsLetter(c)) {
-      ++pos_;
-      Symbol(c);
-      return;
+  void Text(std::string_view text) {
+    const int codePage = CodePage();  // only a control word changes it
+    for (const char c : text) {
+      // Line breaks in the source are formatting of the file, not text.
+      if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
+        Char(DecodeByte(static_cast<unsigned char>(c), codePage));
+      }
     }
-    const std::size_t start = pos_;
-    while (pos_ < in_.size() && IsLetter(in_[pos_])) ++pos_;
-    const std::string_view word = in_.substr(start, std::min(pos_ - start, kMaxWordLength));
-    bool hasArg = false;
-    long long arg = 0;
-    const bool negative = pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1]);
-    if (negative) ++pos_;
-    while (pos_ < in_.size() && IsDigit(in_[pos_])) {
-      arg = std::min(arg * 10 + (in_[pos_] - '0'), 1'000'000'000'000LL);
-      hasArg = true;
-      ++pos_;
-    }
-    if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
-    if (negative) arg = -arg;
-    if (word == "bin") {
-      // Raw bytes follow; they may hold braces and backslashes.
-      if (hasArg && arg > 0) pos_ += static_cast<std::size_t>(std::min<long long>(arg, in_.size() - pos_));
-      return;
-    }
-    if (pendingSkip_ > 0) {  // a control word stands for one fallback character
-      --pendingSkip_;
-      return;
-    }
-    if (word == "u") {
-      if (!hasArg) return;
-      Char(static_cast<char16_t>(arg & 0xFFFF));  // a signed 16-bit number
-      pendingSkip_ = State().unicodeSkip;
-      return;
-    }
-    Word(word, hasArg, static_cast<int>(std::clamp<long long>(arg, -2'000'000'000LL, 2'000'000'000LL)));
   }
 
   void Symbol(char c) {
@@ -178,105 +262,87 @@ class Parser {
       case '_': Char(u'-'); break;
       case '-': break;  // optional hyphen: the view breaks words itself
       case '*': State().hidden = true; break;
-      case '\'': Hex(); break;
       case '\r': case '\n': Paragraph(); break;
       default: break;
     }
   }
 
-  void Hex() {
-    int value = 0;
-    int digits = 0;
-    for (; digits < 2 && pos_ < in_.size() && HexValue(in_[pos_]) >= 0; ++digits) {
-      value = value * 16 + HexValue(in_[pos_++]);
+  void Word(const RtfToken& token) {
+    const ControlWord* entry = FindControlWord(token.word);
+    if (entry == nullptr) return;
+    GroupState& s = State();
+    const bool hasArg = token.hasArg;
+    const int arg = static_cast<int>(std::clamp<long long>(token.arg, -2'000'000'000LL, 2'000'000'000LL));
+    const bool on = !hasArg || arg != 0;
+    switch (entry->action) {
+      case Action::Hide: s.hidden = true; break;
+      case Action::FontTable: s.table = GroupState::Table::Fonts; break;
+      case Action::ColourTable:
+        s.table = GroupState::Table::Colours;
+        colours_.clear();
+        red_ = green_ = blue_ = 0;
+        break;
+      case Action::AnsiCodePage:
+        if (hasArg) documentCodePage_ = arg;
+        break;
+      case Action::DefaultFont:
+        if (hasArg) defaultFont_ = arg;
+        break;
+      case Action::Font:
+        if (!hasArg) break;
+        s.font = arg;
+        if (s.table == GroupState::Table::Fonts) {
+          FinishFontEntry();
+          entryFont_ = arg;
+          entryDepth_ = stack_.size();
+          fonts_[arg];
+        } else {
+          s.format.font = arg;
+        }
+        break;
+      case Action::FontCharset:
+        if (hasArg && s.table == GroupState::Table::Fonts && entryFont_ >= 0) {
+          fonts_[entryFont_].codePage = CodePageOfCharset(arg);
+        }
+        break;
+      case Action::Red: ColourComponent(red_, hasArg, arg); break;
+      case Action::Green: ColourComponent(green_, hasArg, arg); break;
+      case Action::Blue: ColourComponent(blue_, hasArg, arg); break;
+      case Action::Bold: s.format.bold = on; break;
+      case Action::Italic: s.format.italic = on; break;
+      case Action::Underline: s.format.underline = on; break;
+      case Action::UnderlineNone: s.format.underline = false; break;
+      case Action::FontSize: s.format.halfPoints = hasArg && arg > 0 ? std::min(arg, 3276) : 24; break;
+      case Action::Colour:
+        s.format.rgb = hasArg && arg > 0 && static_cast<std::size_t>(arg) < colours_.size()
+                           ? colours_[static_cast<std::size_t>(arg)]
+                           : std::nullopt;
+        break;
+      case Action::Plain:
+        s.format = RtfCharFormat{};
+        s.font = -1;
+        break;
+      case Action::AlignLeft: s.alignment = RtfAlignment::Left; break;
+      case Action::AlignCenter: s.alignment = RtfAlignment::Center; break;
+      case Action::AlignRight: s.alignment = RtfAlignment::Right; break;
+      case Action::AlignJustify: s.alignment = RtfAlignment::Justify; break;
+      case Action::Paragraph: Paragraph(); break;
+      case Action::Character: Char(entry->character); break;
+      case Action::Unicode:
+        if (!hasArg) break;
+        Char(static_cast<char16_t>(token.arg & 0xFFFF));  // a signed 16-bit number
+        pendingSkip_ = State().unicodeSkip;
+        break;
+      case Action::UnicodeSkip:
+        if (hasArg && arg >= 0) s.unicodeSkip = std::min(arg, 16);
+        break;
     }
-    if (digits > 0) Char(DecodeByte(static_cast<unsigned char>(value), CodePage()));
   }
 
-  void Word(std::string_view w, bool hasArg, int arg) {
-    GroupState& s = State();
-    const bool on = !hasArg || arg != 0;
-    if (std::find(kHiddenDestinations.begin(), kHiddenDestinations.end(), w) != kHiddenDestinations.end()) {
-      s.hidden = true;
-    } else if (w == "fonttbl") {
-      s.table = GroupState::Table::Fonts;
-    } else if (w == "colortbl") {
-      s.table = GroupState::Table::Colours;
-      colours_.clear();
-      red_ = green_ = blue_ = 0;
-    } else if (w == "ansicpg") {
-      if (hasArg) documentCodePage_ = arg;
-    } else if (w == "deff") {
-      if (hasArg) defaultFont_ = arg;
-    } else if (w == "f") {
-      if (!hasArg) return;
-      s.font = arg;
-      if (s.table == GroupState::Table::Fonts) {
-        FinishFontEntry();
-        entryFont_ = arg;
-        entryDepth_ = stack_.size();
-        fonts_[arg];
-      } else {
-        s.format.font = arg;
-      }
-    } else if (w == "fcharset") {
-      if (hasArg && s.table == GroupState::Table::Fonts && entryFont_ >= 0) {
-        fonts_[entryFont_].codePage = CodePageOfCharset(arg);
-      }
-    } else if (w == "red" || w == "green" || w == "blue") {
-      if (hasArg && s.table == GroupState::Table::Colours) {
-        (w == "red" ? red_ : w == "green" ? green_ : blue_) = std::clamp(arg, 0, 255);
-        colourGiven_ = true;
-      }
-    } else if (w == "b") {
-      s.format.bold = on;
-    } else if (w == "i") {
-      s.format.italic = on;
-    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "uldash" || w == "ulth" || w == "ulw" ||
-               w == "ulwave") {
-      s.format.underline = on;
-    } else if (w == "ulnone") {
-      s.format.underline = false;
-    } else if (w == "fs") {
-      s.format.halfPoints = hasArg && arg > 0 ? std::min(arg, 3276) : 24;
-    } else if (w == "cf") {
-      s.format.rgb = hasArg && arg > 0 && static_cast<std::size_t>(arg) < colours_.size()
-                         ? colours_[static_cast<std::size_t>(arg)]
-                         : std::nullopt;
-    } else if (w == "plain") {
-      s.format = RtfCharFormat{};
-      s.font = -1;
-    } else if (w == "pard" || w == "ql") {
-      s.alignment = RtfAlignment::Left;
-    } else if (w == "qc") {
-      s.alignment = RtfAlignment::Center;
-    } else if (w == "qr") {
-      s.alignment = RtfAlignment::Right;
-    } else if (w == "qj") {
-      s.alignment = RtfAlignment::Justify;
-    } else if (w == "par" || w == "row" || w == "page") {
-      Paragraph();
-    } else if (w == "line") {
-      Char(0x2028);
-    } else if (w == "tab" || w == "cell") {
-      Char(u'\t');
-    } else if (w == "uc") {
-      if (hasArg && arg >= 0) s.unicodeSkip = std::min(arg, 16);
-    } else if (w == "emdash") {
-      Char(0x2014);
-    } else if (w == "endash") {
-      Char(0x2013);
-    } else if (w == "lquote") {
-      Char(0x2018);
-    } else if (w == "rquote") {
-      Char(0x2019);
-    } else if (w == "ldblquote") {
-      Char(0x201C);
-    } else if (w == "rdblquote") {
-      Char(0x201D);
-    } else if (w == "bullet") {
-      Char(0x2022);
-    }
+  void ColourComponent(uint32_t& component, bool hasArg, int arg) {
+    if (!hasArg || State().table != GroupState::Table::Colours) return;
+    component = static_cast<uint32_t>(std::clamp(arg, 0, 255));
+    colourGiven_ = true;
   }
 
   void Char(char16_t c) {
@@ -330,8 +396,7 @@ class Parser {
     doc_.paragraphs.back().alignment = s.alignment;
   }
 
-  std::string_view in_;
-  std::size_t pos_ = 0;
+  RtfTokenizer tokens_;
   bool finished_ = false;
   std::vector<GroupState> stack_;
   std::size_t overflow_ = 0;

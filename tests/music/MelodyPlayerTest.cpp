@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "music/MelodyPlayer.h"
+#include "music/Mp3Decoder.h"
 #include "platform/AppError.h"
 
 namespace tiravel {
@@ -107,6 +108,58 @@ TEST(MelodyPlayerOpen, OpenAgainClosesAndStartsOver) {
   player.Open();
   EXPECT_EQ(player.GetMode(), Mode::Stopped);
   EXPECT_EQ(player.Position(), 0);
+}
+
+// Descriptors open in this process (the listing's own one included, the same every time).
+std::ptrdiff_t OpenDescriptors() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+}
+
+// Every frame from the decoder's position to its end; -1 when it does not end at its length.
+int64_t DecodeToTheEnd(Mp3Decoder& decoder) {
+  std::vector<uint8_t> buffer(1024 * Mp3Decoder::kFrameBytes);
+  int64_t total = 0;
+  for (int reads = 0; reads < 10000; ++reads) {
+    const int64_t want = std::min<int64_t>(1024, decoder.Length() - total);
+    if (want == 0) return total;
+    const Mp3Decoder::Chunk chunk = decoder.Read(buffer.data(), want);
+    total += chunk.frames;
+    if (chunk.ended) return total == decoder.Length() ? total : -1;
+  }
+  return -1;
+}
+
+// The decoder owns its handle and file: a move hands both over, assigning over an open decoder and
+// a failed open release theirs, and the one that holds them decodes to its exact length.
+TEST(Mp3Decoder, MovesHandOverTheFileAndAssignmentsReleaseTheOldOne) {
+  const std::ptrdiff_t before = OpenDescriptors();
+  {
+    Mp3Decoder first(Fixture("short.mp3"));
+    Mp3Decoder second(Fixture("mono-22k.mp3"));
+    EXPECT_EQ(OpenDescriptors(), before + 2);
+
+    Mp3Decoder moved(std::move(first));
+    EXPECT_FALSE(first.IsOpen());
+    EXPECT_EQ(first.Length(), 0);
+    ASSERT_TRUE(moved.IsOpen());
+    EXPECT_EQ(moved.Length(), MUSIC_SHORT_FRAMES);
+    EXPECT_EQ(moved.Rate(), 44100);
+    EXPECT_EQ(OpenDescriptors(), before + 2);
+
+    moved = std::move(second);
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_EQ(OpenDescriptors(), before + 1);
+    EXPECT_EQ(moved.Rate(), 22050);
+    EXPECT_EQ(DecodeToTheEnd(moved), moved.Length());
+    ASSERT_TRUE(moved.Rewind());
+    EXPECT_EQ(DecodeToTheEnd(moved), moved.Length());
+
+    EXPECT_THROW(moved = Mp3Decoder(Fixture("text.mp3")), AppError);
+    EXPECT_EQ(OpenDescriptors(), before + 1) << "the failed open keeps nothing open";
+    moved = Mp3Decoder();
+    EXPECT_EQ(OpenDescriptors(), before);
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 TEST(MelodyPlayerPlay, PlaysInRealTimeToExactlyTheLength) {

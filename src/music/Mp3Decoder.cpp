@@ -1,0 +1,133 @@
+#include "music/Mp3Decoder.h"
+
+#include <mpg123.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+#include "music/StreamTag.h"
+#include "platform/AppError.h"
+#include "platform/FileReader.h"
+
+namespace tiravel {
+namespace {
+
+// Codes that report a state rather than a failure.
+bool IsFailureCode(int code) {
+  return code != MPG123_OK && code != MPG123_ERR && code != MPG123_DONE &&
+         code != MPG123_NEW_FORMAT && code != MPG123_NEED_MORE;
+}
+
+// The decoder's own text for its failure; "Unknown error code" when it has none.
+std::string DecoderErrorText(mpg123_handle* decoder, int code) {
+  int err = code;
+  if (!IsFailureCode(err) && decoder != nullptr) err = mpg123_errcode(decoder);
+  if (!IsFailureCode(err)) return "Unknown error code";
+  const char* text = mpg123_plain_strerror(err);
+  if (text == nullptr || *text == '\0') return "Unknown error code";
+  return text;
+}
+
+// Whether the file's Xing/Info tag already gives the exact length, so the file need not be read
+// through (which takes a good part of the start-up for a melody of some minutes). Tags behind an
+// ID3v2 tag of more than a megabyte (large cover pictures) are not looked for.
+bool LengthKnownFromTag(const ReadableFile& file) {
+  constexpr uint64_t kLargestId3 = uint64_t(1) << 20;
+  constexpr std::size_t kHead = 4096;
+  std::string head = file.ReadAt(0, kHead);
+  const uint64_t id3 = Id3v2Size(head);
+  if (id3 + kStreamTagHeadBytes > head.size() && id3 <= kLargestId3 && head.size() == kHead)
+    head = file.ReadAt(0, static_cast<std::size_t>(id3 + kStreamTagHeadBytes));
+  return TagCoversStream(head, file.Size());
+}
+
+}  // namespace
+
+void Mp3Decoder::HandleDeleter::operator()(mpg123_handle* handle) const {
+  mpg123_close(handle);
+  mpg123_delete(handle);
+}
+
+Mp3Decoder::Mp3Decoder() = default;
+
+Mp3Decoder::Mp3Decoder(const std::string& path) {
+  int err = MPG123_OK;
+  handle_.reset(mpg123_new(nullptr, &err));
+  if (!handle_) throw AppError(DecoderErrorText(nullptr, err));
+  mpg123_handle* const decoder = handle_.get();
+  mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0.0);
+
+  // Native rate, always 16-bit stereo: mono files are spread to both channels by the decoder.
+  mpg123_format_none(decoder);
+  const long* rates = nullptr;
+  size_t rate_count = 0;
+  mpg123_rates(&rates, &rate_count);
+  for (size_t i = 0; i < rate_count; ++i) mpg123_format(decoder, rates[i], MPG123_STEREO, MPG123_ENC_SIGNED_16);
+
+  // The decoder reads from our own descriptor: only a regular file is opened, and without blocking
+  // (a FIFO in its place would otherwise hold the open forever). A file that cannot be opened gets
+  // the decoder's text for a file it cannot read.
+  try {
+    file_ = std::make_unique<ReadableFile>(path, std::numeric_limits<std::size_t>::max());
+  } catch (const FileReadError&) {
+    throw AppError(DecoderErrorText(decoder, MPG123_BAD_FILE));
+  }
+  if ((err = mpg123_open_fd(decoder, file_->Descriptor())) != MPG123_OK)
+    throw AppError(DecoderErrorText(decoder, err));
+  // The length is exact when the stream's tag counts the whole file; otherwise the file is
+  // scanned through.
+  if (!LengthKnownFromTag(*file_) && (err = mpg123_scan(decoder)) != MPG123_OK)
+    throw AppError(DecoderErrorText(decoder, err));
+  long rate = 0;
+  int channels = 0, encoding = 0;
+  if ((err = mpg123_getformat(decoder, &rate, &channels, &encoding)) != MPG123_OK)
+    throw AppError(DecoderErrorText(decoder, err));
+  const off_t length = mpg123_length(decoder);
+  if (length <= 0 || rate <= 0) throw AppError(DecoderErrorText(decoder, MPG123_ERR));
+  if ((err = static_cast<int>(mpg123_seek(decoder, 0, SEEK_SET))) < 0)
+    throw AppError(DecoderErrorText(decoder, err));
+  length_ = length;
+  rate_ = rate;
+}
+
+Mp3Decoder::~Mp3Decoder() { Close(); }
+
+Mp3Decoder::Mp3Decoder(Mp3Decoder&& other) noexcept
+    : file_(std::move(other.file_)),
+      handle_(std::move(other.handle_)),
+      length_(std::exchange(other.length_, 0)),
+      rate_(std::exchange(other.rate_, 0)) {}
+
+Mp3Decoder& Mp3Decoder::operator=(Mp3Decoder&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = std::move(other.handle_);
+    file_ = std::move(other.file_);
+    length_ = std::exchange(other.length_, 0);
+    rate_ = std::exchange(other.rate_, 0);
+  }
+  return *this;
+}
+
+void Mp3Decoder::Close() {
+  handle_.reset();
+  file_.reset();
+  length_ = 0;
+  rate_ = 0;
+}
+
+Mp3Decoder::Chunk Mp3Decoder::Read(uint8_t* out, int64_t frames) {
+  size_t got = 0;
+  const int err = mpg123_read(handle_.get(), out, static_cast<size_t>(frames * kFrameBytes), &got);
+  Chunk chunk;
+  chunk.frames = static_cast<int64_t>(got) / kFrameBytes;
+  // A damaged rest of the file gives nothing more, just as the end of the data does.
+  chunk.ended = err == MPG123_DONE || (err != MPG123_OK && err != MPG123_NEW_FORMAT && got == 0);
+  return chunk;
+}
+
+bool Mp3Decoder::Rewind() { return mpg123_seek(handle_.get(), 0, SEEK_SET) >= 0; }
+
+}  // namespace tiravel

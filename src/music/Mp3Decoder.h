@@ -1,0 +1,60 @@
+// An MP3 file open in libmpg123, decoded to signed 16-bit stereo at the file's own rate.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct mpg123_handle_struct;
+
+namespace tiravel {
+
+class ReadableFile;
+
+// Owns the decoder handle and the file it reads; closing, destroying or assigning over it
+// releases both. Moving leaves the source closed. Lengths and positions are in sample frames.
+class Mp3Decoder {
+ public:
+  static constexpr int kChannels = 2;
+  static constexpr int kFrameBytes = kChannels * 2;
+
+  // What one Read gave.
+  struct Chunk {
+    int64_t frames = 0;
+    bool ended = false;  // the data is used up, or the rest of the file cannot be decoded
+  };
+
+  // Closed: Read and Rewind must not be called.
+  Mp3Decoder();
+  // Opens `path` and finds its exact length (gapless: encoder delay and padding removed), then
+  // stands at the start. Throws AppError with the decoder's own text when the file cannot be played.
+  explicit Mp3Decoder(const std::string& path);
+  ~Mp3Decoder();
+  Mp3Decoder(Mp3Decoder&& other) noexcept;
+  Mp3Decoder& operator=(Mp3Decoder&& other) noexcept;
+  Mp3Decoder(const Mp3Decoder&) = delete;
+  Mp3Decoder& operator=(const Mp3Decoder&) = delete;
+
+  void Close();
+  bool IsOpen() const { return handle_ != nullptr; }
+  int64_t Length() const { return length_; }
+  long Rate() const { return rate_; }
+
+  // Decodes up to `frames` frames into `out` (frames * kFrameBytes bytes).
+  Chunk Read(uint8_t* out, int64_t frames);
+  // Back to the first frame; false when the decoder could not seek.
+  bool Rewind();
+
+ private:
+  struct HandleDeleter {
+    void operator()(mpg123_handle_struct* handle) const;
+  };
+
+  // The file outlives the handle that reads its descriptor: Close releases the handle first.
+  std::unique_ptr<ReadableFile> file_;
+  std::unique_ptr<mpg123_handle_struct, HandleDeleter> handle_;
+  int64_t length_ = 0;
+  long rate_ = 0;
+};
+
+}  // namespace tiravel
