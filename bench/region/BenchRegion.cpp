@@ -48,7 +48,7 @@ struct Figures {
 Figures Measure(const QString& label, const QImage& picture, double budget) {
   tiravel::TImage image(nullptr);
   image.SetBitmap(picture);
-  const QImage& bitmap = image.Picture();
+  const QImage& bitmap = image.Pixels();
   std::size_t runs = 0;
   const double runsSeconds = SecondsPerCall(budget, [&] {
     runs = tiravel::RegionFromBitmap24(bitmap.width(), bitmap.height(), bitmap.constBits(), bitmap.bytesPerLine()).size();

@@ -4,9 +4,15 @@
 #include <QImage>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include <cerrno>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/AppError.h"
 #include "platform/FileReader.h"
@@ -45,12 +51,21 @@ QImage PrefaultedImage(int width, int height, qint64 stride) {
                 ReleasePixelMemory, new PixelMemory{at, size});
 }
 
-// nullopt when the bytes are not an uncompressed 24-bit bitmap (Qt's reader takes those); a null
-// image when they are one but damaged: its rows cut short, or too large.
-std::optional<QImage> DecodeUncompressed24(const QByteArray& data) {
-  constexpr qsizetype kFileHeader = 14;
-  if (data.size() < kFileHeader + 40) return std::nullopt;
-  const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+// Where an uncompressed 24-bit bitmap keeps its pixels.
+struct Rows24 {
+  int width;
+  int rows;
+  bool bottomUp;
+  qint64 pixelsAt;
+  qint64 stride;  // the file's: 4-byte aligned
+};
+
+// Reads the headers (the first bytes of a file of `fileSize` bytes). nullopt when they are not
+// those of an uncompressed 24-bit bitmap (Qt's reader takes those); Rows24 with no rows when they
+// are, but the file is damaged: its rows cut short, or too large.
+std::optional<Rows24> Uncompressed24(const uchar* bytes, qint64 available, qint64 fileSize) {
+  constexpr qint64 kFileHeader = 14;
+  if (available < kFileHeader + 40) return std::nullopt;
   if (bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
   const uint32_t pixelsAt = Le32(bytes + 10);
   const uint32_t infoSize = Le32(bytes + kFileHeader);
@@ -62,21 +77,77 @@ std::optional<QImage> DecodeUncompressed24(const QByteArray& data) {
   const uint32_t compression = Le32(bytes + kFileHeader + 16);
   if (planes != 1 || depth != 24 || compression != 0) return std::nullopt;
   if (width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
+  constexpr Rows24 kDamaged{0, 0, false, 0, 0};
   const qint64 rows = height < 0 ? -qint64(height) : height;
-  if (qint64(width) * rows * 4 > kMaxImageBytes) return QImage();
+  if (qint64(width) * rows * 4 > kMaxImageBytes) return kDamaged;
   const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
-  if (pixelsAt < kFileHeader + infoSize || qint64(pixelsAt) + stride * rows > data.size()) return QImage();
+  if (pixelsAt < kFileHeader + infoSize || qint64(pixelsAt) + stride * rows > fileSize) return kDamaged;
+  return Rows24{width, static_cast<int>(rows), height > 0, pixelsAt, stride};
+}
 
-  QImage image = PrefaultedImage(width, static_cast<int>(rows), stride);
-  if (image.isNull()) return QImage();
-  // Blue, green, red: the file's rows are the image's rows, bottom-up files read from the end.
-  const auto rowBytes = static_cast<std::size_t>(width) * 3;
-  for (qint64 y = 0; y < rows; ++y) {
-    const uchar* in = bytes + pixelsAt + stride * (height > 0 ? rows - 1 - y : y);
-    std::memcpy(image.scanLine(static_cast<int>(y)), in, rowBytes);
+// Puts the rows of an image filled with a bottom-up file's pixel block in top-down order.
+void OrderRows(QImage& image, const Rows24& layout) {
+  if (!layout.bottomUp) return;
+  std::vector<uchar> swap(static_cast<std::size_t>(layout.stride));
+  for (int top = 0, bottom = layout.rows - 1; top < bottom; ++top, --bottom) {
+    std::memcpy(swap.data(), image.scanLine(top), swap.size());
+    std::memcpy(image.scanLine(top), image.scanLine(bottom), swap.size());
+    std::memcpy(image.scanLine(bottom), swap.data(), swap.size());
   }
+}
+
+// nullopt when the bytes are not an uncompressed 24-bit bitmap; a null image when they are one
+// but damaged.
+std::optional<QImage> DecodeUncompressed24(const QByteArray& data) {
+  const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+  const std::optional<Rows24> layout = Uncompressed24(bytes, data.size(), data.size());
+  if (!layout) return std::nullopt;
+  if (layout->rows == 0) return QImage();
+  QImage image = PrefaultedImage(layout->width, layout->rows, layout->stride);
+  if (image.isNull()) return QImage();
+  std::memcpy(image.bits(), bytes + layout->pixelsAt, static_cast<std::size_t>(layout->stride * layout->rows));
+  OrderRows(image, *layout);
   return image;
 }
+
+// A checked uncompressed 24-bit bitmap file, kept open: its pixels are read when first needed,
+// with pread, so that a file changed since cannot fault the program (a short read gives no
+// picture).
+class DeferredFileBitmap : public DeferredBitmap {
+ public:
+  DeferredFileBitmap(std::unique_ptr<ReadableFile> file, const Rows24& layout)
+      : file_(std::move(file)), layout_(layout) {}
+
+  QSize Size() const override { return {layout_.width, layout_.rows}; }
+
+  uint32_t PixelColorRef(int x, int y) const override {
+    if (x < 0 || y < 0 || x >= layout_.width || y >= layout_.rows) return 0x00FFFFFF;
+    const qint64 row = layout_.bottomUp ? layout_.rows - 1 - y : y;
+    const std::string bgr = file_->ReadAt(static_cast<std::size_t>(layout_.pixelsAt + row * layout_.stride + x * 3), 3);
+    if (bgr.size() != 3) return 0x00FFFFFF;
+    return uint32_t(uchar(bgr[2])) | uint32_t(uchar(bgr[1])) << 8 | uint32_t(uchar(bgr[0])) << 16;
+  }
+
+  QImage Decode() const override {
+    QImage image = PrefaultedImage(layout_.width, layout_.rows, layout_.stride);
+    if (image.isNull()) return {};
+    const auto total = static_cast<std::size_t>(layout_.stride * layout_.rows);
+    std::size_t done = 0;
+    while (done < total) {
+      const ssize_t got = ::pread(file_->Descriptor(), image.bits() + done, total - done,
+                                  static_cast<off_t>(layout_.pixelsAt + static_cast<qint64>(done)));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return {};
+      done += static_cast<std::size_t>(got);
+    }
+    OrderRows(image, layout_);
+    return image;
+  }
+
+ private:
+  std::unique_ptr<ReadableFile> file_;
+  Rows24 layout_;
+};
 
 }  // namespace
 
@@ -90,23 +161,39 @@ QImage DecodeBitmap(const QByteArray& data) {
 void LoadPicture(TImage* image, std::u16string_view literal) {
   const std::string path = AssetPath(literal);
   const bool icon = literal.size() >= 4 && literal.substr(literal.size() - 4) == u".ico";
-  std::optional<MappedFile> file;
+  const char* invalid = icon ? "Icon image is not valid" : "Bitmap image is not valid";
+  std::unique_ptr<ReadableFile> file;
   try {
-    file.emplace(path, static_cast<std::size_t>(kMaxImageBytes));
+    file = std::make_unique<ReadableFile>(path, static_cast<std::size_t>(kMaxImageBytes));
   } catch (const FileReadError& error) {
     // Past the readers' ceiling the file can hold no picture they would take.
     if (error.Fault() != FileFault::TooLarge) throw;
-    throw AppError(icon ? "Icon image is not valid" : "Bitmap image is not valid");
+    throw AppError(invalid);
   }
-  const std::string_view bytes = file->Bytes();
-  const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  if (!icon) {
+    // Everything that decides whether the picture can be shown is checked here; only the pixels
+    // of an uncompressed 24-bit bitmap wait until they are needed.
+    constexpr std::size_t kHeaders = 14 + 124;
+    const std::string head = file->ReadAt(0, kHeaders);
+    const std::optional<Rows24> layout = Uncompressed24(reinterpret_cast<const uchar*>(head.data()),
+                                                        static_cast<qint64>(head.size()),
+                                                        static_cast<qint64>(file->Size()));
+    if (layout) {
+      if (layout->rows == 0) throw AppError(invalid);
+      image->SetDeferredBitmap(std::make_unique<DeferredFileBitmap>(std::move(file), *layout));
+      return;
+    }
+  }
+  const std::string data = file->ReadAt(0, file->Size());
+  if (data.size() != file->Size()) throw FileReadError(FileFault::ReadError, "Cannot read file \"" + path + "\"");
+  const QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
   QImage picture;
   if (icon) {
-    if (!picture.loadFromData(data, "ICO")) throw AppError("Icon image is not valid");
+    if (!picture.loadFromData(bytes, "ICO")) throw AppError(invalid);
     image->SetIcon(picture);
   } else {
-    picture = DecodeBitmap(data);
-    if (picture.isNull()) throw AppError("Bitmap image is not valid");
+    picture = DecodeBitmap(bytes);
+    if (picture.isNull()) throw AppError(invalid);
     image->SetBitmap(picture);
   }
 }

@@ -79,25 +79,46 @@ void TImage::SetBitmap(const QImage& bitmap) {
   // Three bytes a pixel, the bitmap file's own layout: a quarter less memory than 32-bit pixels
   // for pictures that stay in memory for the whole run, most of them in hidden windows.
   picture_ = bitmap.convertToFormat(QImage::Format_BGR888);
+  deferred_.reset();
+  isBitmap_ = true;
+  update();
+}
+
+void TImage::SetDeferredBitmap(std::unique_ptr<DeferredBitmap> bitmap) {
+  picture_ = QImage();
+  deferred_ = std::move(bitmap);
   isBitmap_ = true;
   update();
 }
 
 void TImage::SetIcon(const QImage& icon) {
   picture_ = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  deferred_.reset();
   isBitmap_ = false;
   update();
 }
 
+QSize TImage::PictureSize() const { return deferred_ ? deferred_->Size() : picture_.size(); }
+
+const QImage& TImage::Pixels() {
+  if (deferred_) {
+    picture_ = deferred_->Decode();
+    deferred_.reset();
+  }
+  return picture_;
+}
+
 uint32_t TImage::PixelColorRef(int x, int y) const {
+  if (deferred_) return deferred_->PixelColorRef(x, y);
   if (!picture_.valid(x, y)) return 0x00FFFFFF;
   return ColorRefOf(QColor(picture_.pixel(x, y)));
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
+  const QImage& picture = Pixels();
+  if (picture.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  painter.drawImage(0, 0, picture);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) { Pressed(event->button(), event->position().toPoint()); }

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/DateTyping.h"
 #include "platform/Layout.h"
@@ -36,14 +37,30 @@ uint32_t ColorRefOf(const QColor& colour);
 void SetBackgroundColour(QWidget* control, const QColor& colour);
 void SetTextColour(QWidget* control, const QColor& colour);
 
+// A bitmap whose pixels are read when first needed: its size is known at once, its pixels when
+// the picture is first painted or its shape first taken. Pictures of windows the user may never
+// open then cost neither the time to read them at start-up nor the memory to hold them.
+class DeferredBitmap {
+ public:
+  virtual ~DeferredBitmap() = default;
+  virtual QSize Size() const = 0;
+  // One pixel as 0x00BBGGRR, read without the others; white when it cannot be read.
+  virtual uint32_t PixelColorRef(int x, int y) const = 0;
+  // Every pixel (BGR888); a null image when the file no longer holds them.
+  virtual QImage Decode() const = 0;
+};
+
 // A picture: draws its bitmap or icon unscaled from the top-left corner, clipped to the control.
 class TImage : public QWidget {
  public:
   explicit TImage(QWidget* parent);
   void SetBitmap(const QImage& bitmap);
+  void SetDeferredBitmap(std::unique_ptr<DeferredBitmap> bitmap);
   void SetIcon(const QImage& icon);
-  bool HasBitmap() const { return isBitmap_ && !picture_.isNull(); }
-  const QImage& Picture() const { return picture_; }
+  bool HasBitmap() const { return isBitmap_ && !PictureSize().isEmpty(); }
+  QSize PictureSize() const;
+  // The picture's pixels, read first when they are still deferred.
+  const QImage& Pixels();
   // Colour of a bitmap pixel as 0x00BBGGRR; outside the bitmap the answer is white.
   uint32_t PixelColorRef(int x, int y) const;
 
@@ -69,6 +86,7 @@ class TImage : public QWidget {
   void Released(Qt::MouseButton button, QPoint at);
 
   QImage picture_;
+  std::unique_ptr<DeferredBitmap> deferred_;
   bool isBitmap_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/Skin.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
@@ -8,8 +10,8 @@
 
 namespace tiravel {
 
-QRegion ShapeOfBitmap(const TImage* background) {
-  const QImage& bitmap = background->Picture();
+QRegion ShapeOfBitmap(TImage* background) {
+  const QImage& bitmap = background->Pixels();
   if (bitmap.isNull()) return {};
   std::vector<PixelRun> runs;
   if (bitmap.depth() == 24) {
@@ -27,16 +29,48 @@ QRegion ShapeOfBitmap(const TImage* background) {
   return shape;
 }
 
-void ApplySkin(QWidget* window, TImage* background) {
-  window->setWindowFlag(Qt::FramelessWindowHint, true);
-  const QSize size = background->Picture().size();
-  window->setFixedSize(size);
-  background->setGeometry(0, 0, size.width(), size.height());
-  const QRegion shape = ShapeOfBitmap(background);
+namespace {
+
+void SetShape(QWidget* window, const QRegion& shape) {
   if (shape.isEmpty()) {
     window->clearMask();
   } else {
     window->setMask(shape);
+  }
+}
+
+// Shapes its window at the window's first show, which comes before the window is mapped.
+class ShapeAtFirstShow : public QObject {
+ public:
+  ShapeAtFirstShow(QWidget* window, TImage* background) : QObject(window), window_(window), background_(background) {
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    window_->removeEventFilter(this);
+    if (window_->mask().isEmpty() && background_) SetShape(window_, ShapeOfBitmap(background_));
+    deleteLater();
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QPointer<TImage> background_;
+};
+
+}  // namespace
+
+void ApplySkin(QWidget* window, TImage* background) {
+  window->setWindowFlag(Qt::FramelessWindowHint, true);
+  const QSize size = background->PictureSize();
+  window->setFixedSize(size);
+  background->setGeometry(0, 0, size.width(), size.height());
+  window->clearMask();
+  if (window->isVisible()) {
+    SetShape(window, ShapeOfBitmap(background));
+  } else {
+    new ShapeAtFirstShow(window, background);
   }
 }
 

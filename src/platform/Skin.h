@@ -12,9 +12,11 @@ namespace tiravel {
 class TImage;
 
 // The window shape of a bitmap, built from all runs at once; empty when nothing is drawn.
-QRegion ShapeOfBitmap(const TImage* background);
+QRegion ShapeOfBitmap(TImage* background);
 
-// Borderless; client area := bitmap size (the background fills it); shape from the bitmap.
+// Borderless; client area := bitmap size (the background fills it); shape from the bitmap. The
+// shape is taken when the window is first shown, unless the window has been given a shape of its
+// own by then: it needs every pixel of the bitmap, which a window never opened need not read.
 void ApplySkin(QWidget* window, TImage* background);
 
 // Puts the window into the top-most band without moving, resizing or activating it.

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "music/MelodyPlayer.h"
+#include "shell/Unit5.h"
 #include "shell/Unit6.h"
 #include "platform/Handler.h"
 #include "support/WindowSet.h"
@@ -83,4 +84,24 @@ TEST(HostileFiles, PickedMelodyThatIsNoFileIsRefusedAndTheProgramGoesOn) {
     EXPECT_TRUE(set.dialogs.errors.isEmpty());
     EXPECT_EQ(Form3->MediaPlayer1().GetMode(), MelodyPlayer::Mode::Playing);
   }
+}
+
+// A picture is checked whole at start-up but read when its window is first shown: one cut short in
+// between (the asset folder changed under the running program) leaves the window without its
+// picture, and nothing faults.
+TEST(HostileFiles, PictureCutShortAfterStartUpLeavesItsWindowBlank) {
+  WindowSet set;
+  ASSERT_TRUE(set.dialogs.errors.isEmpty());
+  const QString about = set.assets.Path(QStringLiteral("О программе.bmp"));
+  QFile file(about);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.resize(1000));
+  file.close();
+  Form5->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+  EXPECT_FALSE(Form5->Image1->HasBitmap());
+  const QImage shown = Form5->grab().toImage();
+  EXPECT_FALSE(shown.isNull());
+  EXPECT_TRUE(set.dialogs.errors.isEmpty());
+  Form5->hide();
 }

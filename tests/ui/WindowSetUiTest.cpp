@@ -28,7 +28,6 @@ TEST(WindowSet, StartsWithoutBoxesAndShapesEveryWindow) {
   EXPECT_TRUE(set.dialogs.errors.isEmpty()) << set.dialogs.errors.join(QLatin1Char('\n')).toStdString();
   for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, Form6}) {
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_FALSE(window->mask().isEmpty()) << window->windowTitle().toStdString();
     EXPECT_FALSE(window->isVisible());
   }
   EXPECT_EQ(Form1->pos(), QPoint(-380, -50));
@@ -44,6 +43,13 @@ TEST(WindowSet, StartsWithoutBoxesAndShapesEveryWindow) {
   EXPECT_EQ(Form5->Label3->y(), 268);
   EXPECT_EQ(Form6->Label1->Caption(), QStringLiteral("Изменить\rмузыку"));
   EXPECT_TRUE(Form3->MediaPlayer1().IsOpen());
+  // Each window takes its shape from its picture by the time it is shown.
+  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, Form6}) {
+    window->show();
+    EXPECT_FALSE(window->mask().isEmpty()) << window->windowTitle().toStdString();
+    EXPECT_FALSE(window->mask().contains(QPoint(0, 0))) << window->windowTitle().toStdString();
+    window->hide();
+  }
 }
 
 TEST(WindowSet, MissingAssetFolderGivesOneBoxPerWindowInOrder) {
