@@ -8,6 +8,7 @@
 #include "app/QtEnvironment.h"
 #include "app/SessionBus.h"
 #include "app/SingleInstance.h"
+#include "app/Warmup.h"
 #include "app/WindowSet.h"
 #include "platform/Accessible.h"
 #include "platform/Dialogs.h"
@@ -19,6 +20,8 @@
 using namespace tiravel;
 
 int main(int argc, char** argv) {
+  // Loads the font configuration beside the main thread, which meanwhile builds the application object.
+  const FontConfigWarmup fonts;
   PreferX11();
   UseOnlyAnExistingSessionBus();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);

@@ -1,0 +1,22 @@
+// Work done on a second thread while the main one builds the application object and the windows.
+#pragma once
+
+#include <thread>
+
+namespace tiravel {
+
+// Loads the font configuration (the system's font list and its caches), which the first text the
+// windows measure would otherwise load on the main thread. Nothing happens when the library
+// cannot be found. The thread is joined when the object goes.
+class FontConfigWarmup {
+ public:
+  FontConfigWarmup();
+  ~FontConfigWarmup();
+  FontConfigWarmup(const FontConfigWarmup&) = delete;
+  FontConfigWarmup& operator=(const FontConfigWarmup&) = delete;
+
+ private:
+  std::thread thread_;
+};
+
+}  // namespace tiravel
