@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Idle cost of the program with the clock ticking and the melody looping, beside a bare Qt window.
-# On a private Xvfb server, with SDL_AUDIODRIVER=dummy (audio consumed in real time):
-#   tiravel: waits for the splash to end, clicks the launcher's button and the menu's biorhythm
-#            item, waits for the workspace, then samples its CPU time over SECONDS;
-#   bench_bare_qt: waits for its window, then samples the same way.
+# Idle cost and peak memory of the program beside a bare Qt window, on a private Xvfb server with
+# SDL_AUDIODRIVER=dummy (audio consumed in real time). Three runs of the program:
+#   launcher only: waits for the splash to end and the launcher to stand, then takes the peak
+#            memory (no other window has been opened);
+#   idle:    clicks the launcher's button and the menu's biorhythm item, waits for the workspace,
+#            then samples its CPU time over SECONDS with the clock ticking and the melody looping;
+#   every window: then opens the name and compatibility pages, closes the workspace, opens the
+#            about and the settings windows in turn through the menu, and takes the peak memory;
+# and bench_bare_qt: waits for its window, then samples the same way.
 # Prints CPU in percent of one core (utime + stime of all threads from /proc/PID/stat over the
 # wall time), the busiest threads, and peak and current memory (VmHWM, VmRSS).
-# Goals: CPU at most 2% of one core; peak memory at most 2x the bare program. Never fails on them.
+# Goals: CPU at most 1% of one core; peak memory at most 1.5x the bare program with the launcher
+# only, at most 2x with every window opened once. Never fails on them.
 #   bench/idle/idle.sh BUILD_DIR [SECONDS]     (default 60)
 set -u
 build=$(cd "${1:?usage: idle.sh BUILD_DIR [SECONDS]}" && pwd)
@@ -110,21 +115,72 @@ stop() {
 }
 
 title=$'Тиравель'
+peak() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
+
+# Up to the launcher standing, with the splash gone; fails the run when a step does not come.
+to_launcher() {  # pid
+  wait_size "$1" "$title" '289 281' 30 >/dev/null || { echo "tiravel: no splash"; cat "$work/program.log"; return 1; }
+  wait_size "$1" "$title" '289 281' 30 absent || { echo "tiravel: the splash stays"; return 1; }
+  wait_size "$1" "$title" '753 425' 10 >/dev/null || { echo "tiravel: no launcher"; return 1; }
+}
+
+# Opens the menu from the launcher and clicks the item at (x, y) within the menu.
+menu_item() {  # pid, x, y
+  local menu mx my
+  wait_size "$1" "$title" '753 425' 10 >/dev/null || { echo "tiravel: the launcher did not come back"; return 1; }
+  click 340 330
+  menu=$(wait_size "$1" "$title" '515 294' 10) || { echo "tiravel: the launcher's button opened no menu"; return 1; }
+  read -r mx my < <(windows "$1" "$title" | awk -v id="$menu" '$1 == id { print $4, $5 }')
+  sleep 1.5  # the menu grows from its centre before its items can be clicked
+  click $((mx + $2)) $((my + $3))
+}
+
+# Clicks at (x, y) within the mapped window of that title and size.
+click_in() {  # pid, title, "width height", x, y
+  local id wx wy
+  id=$(wait_size "$1" "$2" "$3" 10) || { echo "tiravel: no window \"$2\" of size $3"; return 1; }
+  read -r wx wy < <(windows "$1" "$2" | awk -v id="$id" '$1 == id { print $4, $5 }')
+  click $((wx + $4)) $((wy + $5))
+}
+
 start "$tiravel"
 app=$pid
-if ! wait_size "$app" "$title" '289 281' 30 >/dev/null; then echo "tiravel: no splash"; cat "$work/program.log"; exit 0; fi
-if ! wait_size "$app" "$title" '289 281' 30 absent; then echo "tiravel: the splash stays"; exit 0; fi
-wait_size "$app" "$title" '753 425' 10 >/dev/null || { echo "tiravel: no launcher"; exit 0; }
-click 340 330
-wait_size "$app" "$title" '515 294' 10 >/dev/null || { echo "tiravel: the launcher's button opened no menu"; exit 0; }
-sleep 1.5  # the menu grows from its centre before its items can be clicked
-click $((308 + 219 + 80)) $((306 + 120 + 12))
+to_launcher "$app" || exit 0
+sleep 2
+launcher_hwm=$(peak "$app")
+echo "tiravel, launcher only: $(memory "$app")"
+stop "$app"
+
+start "$tiravel"
+app=$pid
+to_launcher "$app" || exit 0
+menu_item "$app" $((219 + 80)) $((120 + 12)) || exit 0
 workspace=$(wait_size "$app" "$title" '988 674' 10) || { echo "tiravel: the biorhythm item opened no workspace"; exit 0; }
 sleep 2
 echo "tiravel: workspace $workspace shown; sampling for $seconds s"
 read -r app_cpu app_hwm < <(sample "$app" tiravel)
 still=$(windows "$app" "$title" | awk '$2 " " $3 == "988 674"')
 [ -n "$still" ] || echo "tiravel: the workspace was no longer shown at the end: figures not of the idle workspace"
+# Every other window once: the name and compatibility pages by their tabs, the workspace closed
+# by its page's close picture, then the about and settings windows from the menu.
+all_hwm=
+# The about and settings windows keep the titles their layouts give them.
+if click_in "$app" "$title" '988 674' $((834 + 36)) $((156 + 31)) && sleep 1 &&
+   click_in "$app" "$title" '988 674' $((834 + 40)) $((224 + 36)) && sleep 1 &&
+   click_in "$app" "$title" '988 674' $((69 + 696 + 16)) $((51 + 8 + 16)) &&
+   wait_size "$app" "$title" '988 674' 10 absent &&
+   menu_item "$app" $((208 + 100)) $((152 + 16)) &&
+   wait_size "$app" Form5 '743 893' 10 >/dev/null && sleep 1 &&
+   click_in "$app" Form5 '743 893' $((488 + 16)) $((208 + 16)) &&
+   wait_size "$app" Form5 '743 893' 10 absent &&
+   menu_item "$app" $((224 + 88)) $((184 + 16)) &&
+   wait_size "$app" Form6 '820 459' 10 >/dev/null; then
+  sleep 1
+  all_hwm=$(peak "$app")
+  echo "tiravel, every window opened once: $(memory "$app")"
+else
+  echo "tiravel: could not open every window: no figure for that case"
+fi
 stop "$app"
 
 start "$bare"
@@ -136,8 +192,14 @@ read -r bare_cpu bare_hwm < <(sample "$base" bench_bare_qt)
 stop "$base"
 
 echo
-printf '%-14s %8s %14s\n' program 'CPU, %' 'peak memory'
-printf '%-14s %8s %11s kB\n' tiravel "$app_cpu" "$app_hwm"
-printf '%-14s %8s %11s kB\n' bench_bare_qt "$bare_cpu" "$bare_hwm"
-awk -v c="$app_cpu" -v a="$app_hwm" -v b="$bare_hwm" \
-  'BEGIN { printf "tiravel: CPU %.2f%% of one core (goal: at most 2%%); peak memory %.2fx the bare program (goal: at most 2x)\n", c, a / b }'
+printf '%-34s %8s %14s\n' program 'CPU, %' 'peak memory'
+printf '%-34s %8s %11s kB\n' 'tiravel, launcher only' - "$launcher_hwm"
+printf '%-34s %8s %11s kB\n' 'tiravel, workspace idle' "$app_cpu" "$app_hwm"
+printf '%-34s %8s %11s kB\n' 'tiravel, every window opened once' - "${all_hwm:-?}"
+printf '%-34s %8s %11s kB\n' bench_bare_qt "$bare_cpu" "$bare_hwm"
+awk -v c="$app_cpu" -v l="$launcher_hwm" -v w="$app_hwm" -v a="${all_hwm:-0}" -v b="$bare_hwm" 'BEGIN {
+  printf "tiravel: CPU %.2f%% of one core with the workspace idle (goal: at most 1%%)\n", c
+  printf "tiravel: peak memory %.2fx the bare program with the launcher only (goal: at most 1.5x)\n", l / b
+  printf "tiravel: peak memory %.2fx with the workspace shown\n", w / b
+  if (a > 0) printf "tiravel: peak memory %.2fx with every window opened once (goal: at most 2x)\n", a / b
+}'
