@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing need (only those missing).
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git clang-format-14
   qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev libmpg123-dev libsdl2-dev
   libgtest-dev libgmock-dev lame
   fonts-paratype fonts-liberation fonts-dejavu-core

@@ -10,14 +10,22 @@ namespace {
 
 int PitchClass(char letter) {
   switch (letter) {
-    case 'C': return 0;
-    case 'D': return 2;
-    case 'E': return 4;
-    case 'F': return 5;
-    case 'G': return 7;
-    case 'A': return 9;
-    case 'B': return 11;
-    default: throw std::runtime_error(std::string("not a note letter: ") + letter);
+    case 'C':
+      return 0;
+    case 'D':
+      return 2;
+    case 'E':
+      return 4;
+    case 'F':
+      return 5;
+    case 'G':
+      return 7;
+    case 'A':
+      return 9;
+    case 'B':
+      return 11;
+    default:
+      throw std::runtime_error(std::string("not a note letter: ") + letter);
   }
 }
 
@@ -26,8 +34,10 @@ int ParseRoot(const std::string& token, size_t& pos) {
   if (token.empty()) throw std::runtime_error("empty note");
   int pc = PitchClass(token[0]);
   pos = 1;
-  if (pos < token.size() && token[pos] == '#') ++pc, ++pos;
-  else if (pos < token.size() && token[pos] == 'b') --pc, ++pos;
+  if (pos < token.size() && token[pos] == '#')
+    ++pc, ++pos;
+  else if (pos < token.size() && token[pos] == 'b')
+    --pc, ++pos;
   return (pc + 12) % 12;
 }
 
@@ -48,11 +58,16 @@ Chord ParseChord(const std::string& token) {
   Chord chord;
   chord.root = ParseRoot(token, pos);
   const std::string quality = token.substr(pos);
-  if (quality.empty()) chord.tones = {0, 4, 7};
-  else if (quality == "m") chord.tones = {0, 3, 7};
-  else if (quality == "7") chord.tones = {0, 4, 7, 10};
-  else if (quality == "m7") chord.tones = {0, 3, 7, 10};
-  else throw std::runtime_error("unknown chord: " + token);
+  if (quality.empty())
+    chord.tones = {0, 4, 7};
+  else if (quality == "m")
+    chord.tones = {0, 3, 7};
+  else if (quality == "7")
+    chord.tones = {0, 4, 7, 10};
+  else if (quality == "m7")
+    chord.tones = {0, 3, 7, 10};
+  else
+    throw std::runtime_error("unknown chord: " + token);
   return chord;
 }
 
@@ -74,8 +89,7 @@ std::vector<std::string> Words(const std::string& text) {
 // A '#' that begins a word starts a comment; inside a word it is a sharp (F#5).
 std::string StripComment(const std::string& line) {
   for (size_t i = 0; i < line.size(); ++i)
-    if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
-      return line.substr(0, i);
+    if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
   return line;
 }
 
@@ -94,8 +108,7 @@ void AddMelodyBar(Score& score, int bar, const std::vector<std::string>& tokens)
     used += length;
   }
   if (std::abs(used - score.meter) > 1e-9)
-    throw std::runtime_error("melody bar " + std::to_string(bar + 1) + " holds " +
-                             std::to_string(used) + " quarters");
+    throw std::runtime_error("melody bar " + std::to_string(bar + 1) + " holds " + std::to_string(used) + " quarters");
 }
 
 void AddChordBar(Score& score, int bar, const std::vector<std::string>& tokens) {
@@ -147,8 +160,10 @@ Score ParseScore(std::istream& in) {
       } else if (keyword == "melody" || keyword == "chords") {
         for (const std::string& bar : Split(rest, '|')) {
           if (Blank(bar)) continue;
-          if (keyword == "melody") AddMelodyBar(score, melody_bars++, Words(bar));
-          else AddChordBar(score, chord_bars++, Words(bar));
+          if (keyword == "melody")
+            AddMelodyBar(score, melody_bars++, Words(bar));
+          else
+            AddChordBar(score, chord_bars++, Words(bar));
         }
       } else {
         throw std::runtime_error("unknown line");

@@ -23,9 +23,9 @@ struct Chord {
 };
 
 struct Score {
-  double tempo = 72;       // quarter notes per minute
-  int meter = 3;           // quarter notes per bar
-  double tail = 3;         // seconds after the last bar, faded to silence
+  double tempo = 72;  // quarter notes per minute
+  int meter = 3;      // quarter notes per bar
+  double tail = 3;    // seconds after the last bar, faded to silence
   int bars = 0;
   std::vector<Note> melody;
   std::vector<Chord> chords;  // no entry where a bar part is "-"

@@ -20,16 +20,14 @@ struct Timbre {
 };
 
 // Upper partials fade sooner than the fundamental, which is what makes a struck string sound soft.
-const Timbre kBell{{{1, 1.0, 2.6}, {2, 0.32, 1.4}, {3, 0.12, 0.9}, {4, 0.06, 0.6}, {5.02, 0.03, 0.4}},
-                   0.008, 0.22};
+const Timbre kBell{{{1, 1.0, 2.6}, {2, 0.32, 1.4}, {3, 0.12, 0.9}, {4, 0.06, 0.6}, {5.02, 0.03, 0.4}}, 0.008, 0.22};
 const Timbre kHarp{{{1, 1.0, 1.7}, {2, 0.45, 0.9}, {3, 0.2, 0.55}, {4, 0.09, 0.35}}, 0.004, 0.35};
 const Timbre kBass{{{1, 1.0, 3.0}, {2, 0.18, 1.2}}, 0.02, 0.4};
 
 double Frequency(int pitch) { return 440.0 * std::pow(2.0, (pitch - 69) / 12.0); }
 
 // Adds one note; `pan` runs from -1 (left) to 1 (right) at equal power.
-void AddNote(Stereo& out, const Timbre& timbre, int pitch, double start, double length, double gain,
-             double pan) {
+void AddNote(Stereo& out, const Timbre& timbre, int pitch, double start, double length, double gain, double pan) {
   const double rate = kSampleRate;
   const double angle = (pan + 1) * std::numbers::pi / 4;
   const double left = gain * std::cos(angle);
@@ -169,8 +167,7 @@ Stereo RenderScore(const Score& score) {
   Stereo out;
   out.samples.assign(static_cast<size_t>(std::llround(score.Seconds() * kSampleRate)) * 2, 0.0f);
   for (const Note& note : score.melody)
-    AddNote(out, kBell, note.pitch, note.start * quarter, note.length * quarter,
-            note.downbeat ? 0.26 : 0.21, -0.05);
+    AddNote(out, kBell, note.pitch, note.start * quarter, note.length * quarter, note.downbeat ? 0.26 : 0.21, -0.05);
   for (const Chord& chord : score.chords) AddBrokenChord(out, chord, quarter);
   AddReverb(out, 0.9f);
   Normalize(out, 0.6f);
@@ -182,8 +179,7 @@ Stereo RenderShortChord(int64_t frames) {
   Stereo out;
   out.samples.assign(static_cast<size_t>(frames) * 2, 0.0f);
   const double seconds = static_cast<double>(frames) / kSampleRate;
-  for (const char* name : {"D4", "F#4", "A4", "D5"})
-    AddNote(out, kBell, ParsePitch(name), 0, seconds, 0.2, 0);
+  for (const char* name : {"D4", "F#4", "A4", "D5"}) AddNote(out, kBell, ParsePitch(name), 0, seconds, 0.2, 0);
   Normalize(out, 0.5f);
   Fade(out, 0.01, std::min(0.2, seconds / 3));
   return out;

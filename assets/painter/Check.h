@@ -9,6 +9,6 @@
 namespace check {
 
 // Every problem found, one sentence each; empty when all is well.
-QStringList assetFolder(const QDir &assets, const QDir &hicolorIcons);
+QStringList assetFolder(const QDir& assets, const QDir& hicolorIcons);
 
 }  // namespace check

@@ -2,14 +2,10 @@
 
 namespace pictures {
 
-QImage cutOut(const QImage &background, const QRect &place)
-{
-    return background.copy(place).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage cutOut(const QImage& background, const QRect& place) {
+  return background.copy(place).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage opaque(const QImage &picture)
-{
-    return picture.convertToFormat(QImage::Format_RGB888);
-}
+QImage opaque(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB888); }
 
 }  // namespace pictures

@@ -25,12 +25,12 @@ QPainterPath circleEdgeFillet(QPointF centre, qreal circleRadius, QPointF onEdge
                               qreal radius);
 
 // The silhouette as the window will see it: true where the pixel belongs to the figure.
-QImage mask(QSize size, const QPainterPath &silhouette);
+QImage mask(QSize size, const QPainterPath& silhouette);
 
 // Opaque 24-bit picture: artwork inside the silhouette (over `base` where it is not opaque),
 // the key colour outside. Throws std::runtime_error when a figure pixel comes within
 // `nearKey` of the key colour in every channel.
-QImage compose(const QImage &art, const QPainterPath &silhouette, const QColor &base, int nearKey = 3);
+QImage compose(const QImage& art, const QPainterPath& silhouette, const QColor& base, int nearKey = 3);
 
 // True when `c` is the key colour or within `tolerance` of it in every channel.
 bool nearKey(QRgb c, int tolerance);

@@ -1,14 +1,13 @@
 // CPU cost of the background melody: the player running for a while under the workspace's 50 ms
 // loop check, and the decoder alone. Prints figures; never fails.
 //   bench_music [SECONDS [FILE.mp3]]     (SDL_AUDIODRIVER defaults to dummy, real-time output)
-#include <mpg123.h>
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <mpg123.h>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -31,9 +30,7 @@ long PeakRssKb() {
   return usage.ru_maxrss;
 }
 
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 void BenchPlayback(const std::string& path, double seconds) {
   tiravel::MelodyPlayer player;
@@ -41,8 +38,8 @@ void BenchPlayback(const std::string& path, double seconds) {
   const double cpu_open = CpuSeconds();
   const auto open_start = Clock::now();
   player.Open();
-  std::printf("open (the length from the stream's tag, or a scan): %.1f ms wall, %.1f ms CPU\n", Since(open_start) * 1e3,
-              (CpuSeconds() - cpu_open) * 1e3);
+  std::printf("open (the length from the stream's tag, or a scan): %.1f ms wall, %.1f ms CPU\n",
+              Since(open_start) * 1e3, (CpuSeconds() - cpu_open) * 1e3);
   std::printf("length: %lld frames\n", static_cast<long long>(player.Length(0)));
 
   const double cpu_start = CpuSeconds();
@@ -62,8 +59,7 @@ void BenchPlayback(const std::string& path, double seconds) {
   const double wall = Since(start);
   const double cpu = CpuSeconds() - cpu_start;
   std::printf("playback: %.1f s of audio, %d restarts, %.3f s CPU\n", wall, restarts, cpu);
-  std::printf("  CPU seconds per minute of audio: %.3f  (%.2f %% of one core)\n", cpu / wall * 60,
-              cpu / wall * 100);
+  std::printf("  CPU seconds per minute of audio: %.3f  (%.2f %% of one core)\n", cpu / wall * 60, cpu / wall * 100);
 }
 
 void BenchDecode(const std::string& path) {
@@ -84,20 +80,17 @@ void BenchDecode(const std::string& path) {
   const auto start = Clock::now();
   long long bytes = 0;
   size_t got = 0;
-  while ((err = mpg123_read(decoder, buffer.data(), buffer.size(), &got)) == MPG123_OK ||
-         err == MPG123_NEW_FORMAT)
+  while ((err = mpg123_read(decoder, buffer.data(), buffer.size(), &got)) == MPG123_OK || err == MPG123_NEW_FORMAT)
     bytes += static_cast<long long>(got);
   bytes += static_cast<long long>(got);
   const double wall = Since(start);
   const double cpu = CpuSeconds() - cpu_start;
   const int bytes_per_frame = channels * mpg123_encsize(encoding);
-  const double audio = bytes_per_frame > 0 && rate > 0
-                           ? static_cast<double>(bytes) / bytes_per_frame / static_cast<double>(rate)
-                           : 0;
+  const double audio =
+      bytes_per_frame > 0 && rate > 0 ? static_cast<double>(bytes) / bytes_per_frame / static_cast<double>(rate) : 0;
   std::printf("decode only: %.1f s of audio in %.3f s wall, %.3f s CPU\n", audio, wall, cpu);
   if (cpu > 0 && audio > 0)
-    std::printf("  %.0f x real time; CPU seconds per minute of audio: %.4f\n", audio / cpu,
-                cpu / audio * 60);
+    std::printf("  %.0f x real time; CPU seconds per minute of audio: %.4f\n", audio / cpu, cpu / audio * 60);
   mpg123_close(decoder);
   mpg123_delete(decoder);
 }

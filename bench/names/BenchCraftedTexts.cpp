@@ -1,15 +1,13 @@
 // Crafted per-name texts and name lists as a hostile file would be: how long the reader and the
 // view take to show them, and the memory they need. Prints figures; never fails.
 //   QT_QPA_PLATFORM=offscreen bench_crafted_texts
-#include <QApplication>
-#include <QTextEdit>
-#include <QTextDocument>
 #include <QAbstractTextDocumentLayout>
-
+#include <QApplication>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <chrono>
 #include <cstdio>
 #include <string>
-
 #include <sys/resource.h>
 
 #include "names/NameValueList.h"
@@ -59,8 +57,8 @@ void Show(QTextEdit& view, const char* label, const std::string& rtf) {
   const double filled = MillisecondsSince(start);
   view.document()->documentLayout()->documentSize();  // the layout the view needs to paint
   QApplication::processEvents();
-  std::printf("%-36s %8zu bytes: read %6.1f ms, filled %7.1f ms, shown %7.1f ms, peak memory so far %ld MB\n",
-              label, rtf.size(), parsed, filled, MillisecondsSince(start), PeakMegabytes());
+  std::printf("%-36s %8zu bytes: read %6.1f ms, filled %7.1f ms, shown %7.1f ms, peak memory so far %ld MB\n", label,
+              rtf.size(), parsed, filled, MillisecondsSince(start), PeakMegabytes());
 }
 
 }  // namespace

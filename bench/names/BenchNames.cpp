@@ -4,8 +4,8 @@
 //   bench_names [ASSET_FOLDER]
 #include <chrono>
 #include <cstdio>
-#include <string>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "names/NameValueList.h"
@@ -59,11 +59,13 @@ void LookUps(const char* label, int size) {
 }
 
 std::string LongRtf(int paragraphs) {
-  std::string rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\froman\\fcharset204 Georgia;}}"
-                    "{\\colortbl;\\red128\\green128\\blue0;}\\uc1\n";
+  std::string rtf =
+      "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\froman\\fcharset204 Georgia;}}"
+      "{\\colortbl;\\red128\\green128\\blue0;}\\uc1\n";
   for (int i = 0; i < paragraphs; ++i) {
-    rtf += "\\pard\\qj\\f0\\fs24 \\'c8\\'ec\\'ff {\\b \\'c0\\'ed\\'ed\\'e0} \\u1073?\\u1083?\\'e0\\'e3\\'ee"
-           "\\'e4\\'e0\\'f2\\'fc, {\\i\\cf1 \\'ec\\'e8\\'eb\\'ee\\'f1\\'f2\\'fc} \\emdash  text of the paragraph.\\par\n";
+    rtf +=
+        "\\pard\\qj\\f0\\fs24 \\'c8\\'ec\\'ff {\\b \\'c0\\'ed\\'ed\\'e0} \\u1073?\\u1083?\\'e0\\'e3\\'ee"
+        "\\'e4\\'e0\\'f2\\'fc, {\\i\\cf1 \\'ec\\'e8\\'eb\\'ee\\'f1\\'f2\\'fc} \\emdash  text of the paragraph.\\par\n";
   }
   return rtf + "}";
 }
@@ -75,8 +77,8 @@ int main(int argc, char** argv) {
   tiravel::NameValueList list;
   const int loads = 50;
   const double load = NanosecondsPerCall(loads, [&](int) { list.LoadFromBytes(bytes); });
-  std::printf("LoadFromBytes, 10,000 names (%zu bytes): %.2f ms per load, %.0f ns per line\n", bytes.size(),
-              load / 1e6, load / 10000);
+  std::printf("LoadFromBytes, 10,000 names (%zu bytes): %.2f ms per load, %.0f ns per line\n", bytes.size(), load / 1e6,
+              load / 10000);
   LookUps("LookUpValue, 100 names", 100);
   LookUps("LookUpValue, 10,000 names", 10000);
   // The shipped dictionary, from the asset folder given (the build's by default).

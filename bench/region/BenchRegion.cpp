@@ -51,7 +51,8 @@ Figures Measure(const QString& label, const QImage& picture, double budget) {
   const QImage& bitmap = image.Pixels();
   std::size_t runs = 0;
   const double runsSeconds = SecondsPerCall(budget, [&] {
-    runs = tiravel::RegionFromBitmap24(bitmap.width(), bitmap.height(), bitmap.constBits(), bitmap.bytesPerLine()).size();
+    runs =
+        tiravel::RegionFromBitmap24(bitmap.width(), bitmap.height(), bitmap.constBits(), bitmap.bytesPerLine()).size();
   });
   int rects = 0;
   const double shapeSeconds = SecondsPerCall(budget, [&] { rects = tiravel::ShapeOfBitmap(&image).rectCount(); });

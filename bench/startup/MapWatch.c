@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
   const xcb_atom_t netName = Atom(c, "_NET_WM_NAME");
   const xcb_atom_t netPid = Atom(c, "_NET_WM_PID");
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_generic_error_t* error = xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
+  xcb_generic_error_t* error =
+      xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
   if (error) {
     fprintf(stderr, "cannot watch the root window (X error %d)\n", error->error_code);
     return 1;

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <string>
-
 #include <sys/stat.h>
 #include <unistd.h>
 

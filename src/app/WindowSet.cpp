@@ -1,8 +1,6 @@
 // The window set: created in the program's order, and the program-wide actions the windows ask for.
 #include "app/WindowSet.h"
 
-#include <QWidget>
-
 #include "platform/Handler.h"
 #include "platform/ProgramActions.h"
 #include "platform/Skin.h"

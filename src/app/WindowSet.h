@@ -3,8 +3,8 @@
 
 namespace tiravel {
 
-// Creates the task-bar entry's window, then the six windows in their order, each running its creation handler (a failure is shown
-// and creation goes on with the next window); the reverse destroys them.
+// Creates the task-bar entry's window, then the six windows in their order, each running its creation handler (a
+// failure is shown and creation goes on with the next window); the reverse destroys them.
 void CreateWindowSet();
 void DestroyWindowSet();
 

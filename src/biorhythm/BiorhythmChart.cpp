@@ -1,9 +1,7 @@
 #include "biorhythm/BiorhythmChart.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
-
 #include <algorithm>
 #include <cmath>
 
@@ -24,9 +22,7 @@ constexpr double kCurvePen = 1.5;
 
 }  // namespace
 
-BiorhythmChart::BiorhythmChart(QWidget* parent) : QWidget(parent) {
-  setAutoFillBackground(true);
-}
+BiorhythmChart::BiorhythmChart(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
 
 void BiorhythmChart::ClearSeries(int series) {
   if (series < 0 || series >= kSeriesCount) return;
@@ -98,8 +94,7 @@ QPointF BiorhythmChart::Map(const Ranges& ranges, double x, double y) const {
   const double top = 1 + kPlotTop;
   const double bottom = std::max(top, 1 + clientHeight - kPlotBottomMargin);
   const double yExtent = ranges.yMax - ranges.yMin;
-  const double py = yExtent > 0 ? top + (ranges.yMax - y) / yExtent * (bottom - top)
-                                : (top + bottom) / 2;
+  const double py = yExtent > 0 ? top + (ranges.yMax - y) / yExtent * (bottom - top) : (top + bottom) / 2;
   return {px, py};
 }
 
@@ -134,8 +129,8 @@ void BiorhythmChart::PaintFrame(QPainter& painter, const Ranges& ranges) const {
 
 // The bottom axis shows the labels of the first series that has points, each under its day.
 void BiorhythmChart::PaintLabels(QPainter& painter, const Ranges& ranges) const {
-  const auto labelled = std::find_if(series_.begin(), series_.end(),
-                                     [](const auto& points) { return !points.empty(); });
+  const auto labelled =
+      std::find_if(series_.begin(), series_.end(), [](const auto& points) { return !points.empty(); });
   if (labelled == series_.end()) return;
   const double axisY = Map(ranges, ranges.xMin, ranges.yMin).y();
   const QFontMetricsF metrics(font());
@@ -162,8 +157,7 @@ void BiorhythmChart::PaintSeries(QPainter& painter, const Ranges& ranges) const 
       QPen pen(points[i].colour, penWidth);
       pen.setCapStyle(Qt::RoundCap);
       painter.setPen(pen);
-      painter.drawLine(Map(ranges, points[i - 1].x, points[i - 1].y),
-                       Map(ranges, points[i].x, points[i].y));
+      painter.drawLine(Map(ranges, points[i - 1].x, points[i - 1].y), Map(ranges, points[i].x, points[i].y));
     }
   }
 }

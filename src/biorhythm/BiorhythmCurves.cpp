@@ -12,8 +12,7 @@ double BiorhythmValue(int32_t x, double halfCycle) {
   return std::sin((static_cast<double>(x) * std::numbers::pi) / halfCycle);
 }
 
-std::array<std::vector<ChartPoint>, 5> ComputeSeries(int32_t dayCount, int span,
-                                                     std::array<bool, 4> shown) {
+std::array<std::vector<ChartPoint>, 5> ComputeSeries(int32_t dayCount, int span, std::array<bool, 4> shown) {
   static constexpr std::array<uint32_t, 4> kCycleColours = {kRed, kGreen, kBlue, kFuchsia};
   std::array<std::vector<ChartPoint>, 5> series;
   const int32_t last = dayCount + span;
@@ -22,8 +21,7 @@ std::array<std::vector<ChartPoint>, 5> ComputeSeries(int32_t dayCount, int span,
     series[0].push_back({double(x), 0.0, kBlack, u" "});
     for (std::size_t cycle = 0; cycle < 4; ++cycle) {
       if (shown[cycle]) {
-        series[cycle + 1].push_back(
-            {double(x), BiorhythmValue(x, kHalfCycles[cycle]), kCycleColours[cycle], u" "});
+        series[cycle + 1].push_back({double(x), BiorhythmValue(x, kHalfCycles[cycle]), kCycleColours[cycle], u" "});
       }
     }
   }
@@ -46,7 +44,7 @@ std::u16string SignedNumber(long long value) {
 
 std::u16string ChartDescription(int32_t dayCount, std::array<bool, 4> shown) {
   static constexpr std::array<std::u16string_view, 4> kCycleNames = {u"Физический", u"Эмоциональный",
-                                                                      u"Интеллектуальный", u"Интуитивный"};
+                                                                     u"Интеллектуальный", u"Интуитивный"};
   std::u16string text = u"День " + SignedNumber(dayCount) + u": ";
   bool first = true;
   for (std::size_t cycle = 0; cycle < 4; ++cycle) {

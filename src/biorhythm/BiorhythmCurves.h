@@ -30,8 +30,7 @@ inline constexpr uint32_t kFuchsia = 0xFF00FF;
 // Series 0 is the zero line over dayCount - span .. dayCount + span, ended by a fuchsia stroke
 // through (last, 1.1) and (last, -1.1) that fixes the vertical range; series 1..4 are the cycles
 // whose `shown` flag is set (empty otherwise).
-std::array<std::vector<ChartPoint>, 5> ComputeSeries(int32_t dayCount, int span,
-                                                     std::array<bool, 4> shown);
+std::array<std::vector<ChartPoint>, 5> ComputeSeries(int32_t dayCount, int span, std::array<bool, 4> shown);
 
 // The chart in words for a screen reader: the chosen day's count and the value of every shown
 // cycle on it in whole percent, "День 12345: Физический: 87 %, Эмоциональный: −43 %".

@@ -21,8 +21,7 @@ int DaysInMonth(int year, int month) {
 }
 
 bool IsValidDate(CalendarDate date) {
-  return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-         date.day <= DaysInMonth(date.year, date.month);
+  return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
 }
 
 // Years are counted from March, so the leap day is the last day of its year.
@@ -40,8 +39,7 @@ CalendarDate DateFromSerialDay(int64_t serial) {
   const int64_t z = serial + kEpochShift;
   const int64_t era = FloorDiv(z, kDaysPerEra);
   const int64_t dayOfEra = z - era * kDaysPerEra;  // 0..146096
-  const int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
   const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
@@ -50,9 +48,7 @@ CalendarDate DateFromSerialDay(int64_t serial) {
   return CalendarDate{static_cast<int>(year), month, day};
 }
 
-CalendarDate AddDays(CalendarDate date, int64_t days) {
-  return DateFromSerialDay(SerialDay(date) + days);
-}
+CalendarDate AddDays(CalendarDate date, int64_t days) { return DateFromSerialDay(SerialDay(date) + days); }
 
 int DayOfWeek(CalendarDate date) {
   // Day 0 was a Thursday.

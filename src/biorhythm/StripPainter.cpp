@@ -6,12 +6,10 @@
 
 namespace tiravel {
 
-void PaintWeekdayStrip(QPainter& painter, const StripLayout& layout, const QColor& brushColour,
-                       const QFont& font) {
+void PaintWeekdayStrip(QPainter& painter, const StripLayout& layout, const QColor& brushColour, const QFont& font) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  const QRect bar(QPoint(layout.barLeft, layout.barTop),
-                  QPoint(layout.barRight - 1, layout.barBottom - 1));
+  const QRect bar(QPoint(layout.barLeft, layout.barTop), QPoint(layout.barRight - 1, layout.barBottom - 1));
   if (bar.isValid()) painter.fillRect(bar, Qt::black);
 
   painter.setFont(font);

@@ -17,14 +17,29 @@ std::u16string Digits(long long n) {
 
 int VowelValue(char16_t c) {
   switch (FoldCase(c)) {
-    case u'а': case u'и': case u'a': return 1;
-    case u'ы': return 2;
-    case u'у': case u'y': return 3;
-    case u'э': return 4;
-    case u'ю': return 5;
-    case u'е': case u'я': case u'e': return 6;
-    case u'о': case u'ё': case u'o': return 7;
-    default: return 0;
+    case u'а':
+    case u'и':
+    case u'a':
+      return 1;
+    case u'ы':
+      return 2;
+    case u'у':
+    case u'y':
+      return 3;
+    case u'э':
+      return 4;
+    case u'ю':
+      return 5;
+    case u'е':
+    case u'я':
+    case u'e':
+      return 6;
+    case u'о':
+    case u'ё':
+    case u'o':
+      return 7;
+    default:
+      return 0;
   }
 }
 

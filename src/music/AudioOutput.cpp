@@ -1,7 +1,6 @@
 #include "music/AudioOutput.h"
 
 #include <SDL.h>
-
 #include <utility>
 
 namespace tiravel {
@@ -49,9 +48,7 @@ void AudioOutput::Pause(bool pause) {
   if (device_ != 0) SDL_PauseAudioDevice(device_, pause ? 1 : 0);
 }
 
-bool AudioOutput::Lost() const {
-  return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
-}
+bool AudioOutput::Lost() const { return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED; }
 
 void AudioOutput::Callback(void* self, uint8_t* stream, int len) {
   static_cast<AudioOutput*>(self)->fill_(stream, len);

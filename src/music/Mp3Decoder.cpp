@@ -1,10 +1,9 @@
 #include "music/Mp3Decoder.h"
 
-#include <mpg123.h>
-
 #include <cstddef>
 #include <cstdio>
 #include <limits>
+#include <mpg123.h>
 #include <utility>
 
 #include "music/StreamTag.h"
@@ -16,8 +15,8 @@ namespace {
 
 // Codes that report a state rather than a failure.
 bool IsFailureCode(int code) {
-  return code != MPG123_OK && code != MPG123_ERR && code != MPG123_DONE &&
-         code != MPG123_NEW_FORMAT && code != MPG123_NEED_MORE;
+  return code != MPG123_OK && code != MPG123_ERR && code != MPG123_DONE && code != MPG123_NEW_FORMAT &&
+         code != MPG123_NEED_MORE;
 }
 
 // The decoder's own text for its failure; "Unknown error code" when it has none.
@@ -74,8 +73,7 @@ Mp3Decoder::Mp3Decoder(const std::string& path) {
   } catch (const FileReadError&) {
     throw AppError(DecoderErrorText(decoder, MPG123_BAD_FILE));
   }
-  if ((err = mpg123_open_fd(decoder, file_->Descriptor())) != MPG123_OK)
-    throw AppError(DecoderErrorText(decoder, err));
+  if ((err = mpg123_open_fd(decoder, file_->Descriptor())) != MPG123_OK) throw AppError(DecoderErrorText(decoder, err));
   // The length is exact when the stream's tag counts the whole file; otherwise the file is
   // scanned through.
   if (!LengthKnownFromTag(*file_) && (err = mpg123_scan(decoder)) != MPG123_OK)
@@ -86,8 +84,7 @@ Mp3Decoder::Mp3Decoder(const std::string& path) {
     throw AppError(DecoderErrorText(decoder, err));
   const off_t length = mpg123_length(decoder);
   if (length <= 0 || rate <= 0) throw AppError(DecoderErrorText(decoder, MPG123_ERR));
-  if ((err = static_cast<int>(mpg123_seek(decoder, 0, SEEK_SET))) < 0)
-    throw AppError(DecoderErrorText(decoder, err));
+  if ((err = static_cast<int>(mpg123_seek(decoder, 0, SEEK_SET))) < 0) throw AppError(DecoderErrorText(decoder, err));
   length_ = length;
   rate_ = rate;
 }

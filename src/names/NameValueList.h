@@ -37,7 +37,7 @@ class NameValueList {
 
   std::vector<std::u16string> lines_;
   std::unordered_map<std::u16string, std::size_t> firstByName_;  // case-folded name -> line
-  std::optional<std::size_t> firstWithEmptyName_;                 // first line beginning with "="
+  std::optional<std::size_t> firstWithEmptyName_;                // first line beginning with "="
 };
 
 }  // namespace tiravel

@@ -22,10 +22,30 @@ constexpr std::size_t kMaxDepth = 512;
 // What a control word does. Words the table does not hold are passed over.
 enum class Action {
   Hide,  // a destination whose text is never shown, even without "\*" in front of it
-  FontTable, ColourTable, AnsiCodePage, DefaultFont, Font, FontCharset, Red, Green, Blue,
-  Bold, Italic, Underline, UnderlineNone, FontSize, Colour, Plain,
-  AlignLeft, AlignCenter, AlignRight, AlignJustify,
-  Paragraph, Character, Unicode, UnicodeSkip,
+  FontTable,
+  ColourTable,
+  AnsiCodePage,
+  DefaultFont,
+  Font,
+  FontCharset,
+  Red,
+  Green,
+  Blue,
+  Bold,
+  Italic,
+  Underline,
+  UnderlineNone,
+  FontSize,
+  Colour,
+  Plain,
+  AlignLeft,
+  AlignCenter,
+  AlignRight,
+  AlignJustify,
+  Paragraph,
+  Character,
+  Unicode,
+  UnicodeSkip,
 };
 
 struct ControlWord {
@@ -141,11 +161,10 @@ const ControlWord* FindControlWord(std::string_view word) {
 }
 
 // Bytes 0x80..0x9F of Windows-1252; 0xA0..0xFF are Latin-1.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kCp1252High = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                                  0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 // A Russian document needs 1251 and sometimes 1252; any other page is read as 1251.
 char16_t DecodeByte(unsigned char b, int codePage) {
@@ -199,11 +218,21 @@ class Parser {
 
   void Take(const RtfToken& token) {
     switch (token.kind) {
-      case RtfToken::Kind::GroupOpen: OpenGroup(); break;
-      case RtfToken::Kind::GroupClose: CloseGroup(); break;
-      case RtfToken::Kind::Symbol: Symbol(token.symbol); break;
-      case RtfToken::Kind::HexByte: Char(DecodeByte(token.byte, CodePage())); break;
-      case RtfToken::Kind::Text: Text(token.text); break;
+      case RtfToken::Kind::GroupOpen:
+        OpenGroup();
+        break;
+      case RtfToken::Kind::GroupClose:
+        CloseGroup();
+        break;
+      case RtfToken::Kind::Symbol:
+        Symbol(token.symbol);
+        break;
+      case RtfToken::Kind::HexByte:
+        Char(DecodeByte(token.byte, CodePage()));
+        break;
+      case RtfToken::Kind::Text:
+        Text(token.text);
+        break;
       case RtfToken::Kind::Word:
         if (pendingSkip_ > 0) {  // a control word stands for one fallback character
           --pendingSkip_;
@@ -212,7 +241,8 @@ class Parser {
         }
         break;
       case RtfToken::Kind::Binary:  // raw data is never shown, nor a fallback character
-      case RtfToken::Kind::End: break;
+      case RtfToken::Kind::End:
+        break;
     }
   }
 
@@ -257,13 +287,28 @@ class Parser {
 
   void Symbol(char c) {
     switch (c) {
-      case '\\': case '{': case '}': Char(static_cast<char16_t>(c)); break;
-      case '~': Char(0x00A0); break;
-      case '_': Char(u'-'); break;
-      case '-': break;  // optional hyphen: the view breaks words itself
-      case '*': State().hidden = true; break;
-      case '\r': case '\n': Paragraph(); break;
-      default: break;
+      case '\\':
+      case '{':
+      case '}':
+        Char(static_cast<char16_t>(c));
+        break;
+      case '~':
+        Char(0x00A0);
+        break;
+      case '_':
+        Char(u'-');
+        break;
+      case '-':
+        break;  // optional hyphen: the view breaks words itself
+      case '*':
+        State().hidden = true;
+        break;
+      case '\r':
+      case '\n':
+        Paragraph();
+        break;
+      default:
+        break;
     }
   }
 
@@ -275,8 +320,12 @@ class Parser {
     const int arg = static_cast<int>(std::clamp<long long>(token.arg, -2'000'000'000LL, 2'000'000'000LL));
     const bool on = !hasArg || arg != 0;
     switch (entry->action) {
-      case Action::Hide: s.hidden = true; break;
-      case Action::FontTable: s.table = GroupState::Table::Fonts; break;
+      case Action::Hide:
+        s.hidden = true;
+        break;
+      case Action::FontTable:
+        s.table = GroupState::Table::Fonts;
+        break;
       case Action::ColourTable:
         s.table = GroupState::Table::Colours;
         colours_.clear();
@@ -305,14 +354,30 @@ class Parser {
           fonts_[entryFont_].codePage = CodePageOfCharset(arg);
         }
         break;
-      case Action::Red: ColourComponent(red_, hasArg, arg); break;
-      case Action::Green: ColourComponent(green_, hasArg, arg); break;
-      case Action::Blue: ColourComponent(blue_, hasArg, arg); break;
-      case Action::Bold: s.format.bold = on; break;
-      case Action::Italic: s.format.italic = on; break;
-      case Action::Underline: s.format.underline = on; break;
-      case Action::UnderlineNone: s.format.underline = false; break;
-      case Action::FontSize: s.format.halfPoints = hasArg && arg > 0 ? std::min(arg, 3276) : 24; break;
+      case Action::Red:
+        ColourComponent(red_, hasArg, arg);
+        break;
+      case Action::Green:
+        ColourComponent(green_, hasArg, arg);
+        break;
+      case Action::Blue:
+        ColourComponent(blue_, hasArg, arg);
+        break;
+      case Action::Bold:
+        s.format.bold = on;
+        break;
+      case Action::Italic:
+        s.format.italic = on;
+        break;
+      case Action::Underline:
+        s.format.underline = on;
+        break;
+      case Action::UnderlineNone:
+        s.format.underline = false;
+        break;
+      case Action::FontSize:
+        s.format.halfPoints = hasArg && arg > 0 ? std::min(arg, 3276) : 24;
+        break;
       case Action::Colour:
         s.format.rgb = hasArg && arg > 0 && static_cast<std::size_t>(arg) < colours_.size()
                            ? colours_[static_cast<std::size_t>(arg)]
@@ -322,12 +387,24 @@ class Parser {
         s.format = RtfCharFormat{};
         s.font = -1;
         break;
-      case Action::AlignLeft: s.alignment = RtfAlignment::Left; break;
-      case Action::AlignCenter: s.alignment = RtfAlignment::Center; break;
-      case Action::AlignRight: s.alignment = RtfAlignment::Right; break;
-      case Action::AlignJustify: s.alignment = RtfAlignment::Justify; break;
-      case Action::Paragraph: Paragraph(); break;
-      case Action::Character: Char(entry->character); break;
+      case Action::AlignLeft:
+        s.alignment = RtfAlignment::Left;
+        break;
+      case Action::AlignCenter:
+        s.alignment = RtfAlignment::Center;
+        break;
+      case Action::AlignRight:
+        s.alignment = RtfAlignment::Right;
+        break;
+      case Action::AlignJustify:
+        s.alignment = RtfAlignment::Justify;
+        break;
+      case Action::Paragraph:
+        Paragraph();
+        break;
+      case Action::Character:
+        Char(entry->character);
+        break;
       case Action::Unicode:
         if (!hasArg) break;
         Char(static_cast<char16_t>(token.arg & 0xFFFF));  // a signed 16-bit number
@@ -362,8 +439,7 @@ class Parser {
     }
     if (s.table == GroupState::Table::Colours) {
       if (c == u';') {
-        colours_.push_back(colourGiven_ ? std::optional<uint32_t>((red_ << 16) | (green_ << 8) | blue_)
-                                        : std::nullopt);
+        colours_.push_back(colourGiven_ ? std::optional<uint32_t>((red_ << 16) | (green_ << 8) | blue_) : std::nullopt);
         red_ = green_ = blue_ = 0;
         colourGiven_ = false;
       }

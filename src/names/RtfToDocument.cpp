@@ -10,10 +10,14 @@ namespace {
 
 Qt::Alignment AlignmentOf(RtfAlignment a) {
   switch (a) {
-    case RtfAlignment::Center: return Qt::AlignHCenter;
-    case RtfAlignment::Right: return Qt::AlignRight;
-    case RtfAlignment::Justify: return Qt::AlignJustify;
-    case RtfAlignment::Left: break;
+    case RtfAlignment::Center:
+      return Qt::AlignHCenter;
+    case RtfAlignment::Right:
+      return Qt::AlignRight;
+    case RtfAlignment::Justify:
+      return Qt::AlignJustify;
+    case RtfAlignment::Left:
+      break;
   }
   return Qt::AlignLeft;
 }

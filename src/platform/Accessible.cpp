@@ -69,7 +69,8 @@ QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* objec
   if (auto* image = dynamic_cast<TImage*>(widget)) return new PictureInterface(image);
   // A window of one of the program's classes. A plain QWidget is all that is left of one while it
   // is being destroyed, and Qt's own interface, which declines such a widget, takes over.
-  if (widget->isWindow() && typeid(*widget) != typeid(QWidget)) return new QAccessibleWidget(widget, QAccessible::Window);
+  if (widget->isWindow() && typeid(*widget) != typeid(QWidget))
+    return new QAccessibleWidget(widget, QAccessible::Window);
   return nullptr;
 }
 

@@ -2,22 +2,20 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
-
-#include <cerrno>
-
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/AppError.h"
-#include "platform/FileReader.h"
-#include "platform/Controls.h"
 #include "platform/AssetPath.h"
+#include "platform/Controls.h"
+#include "platform/FileReader.h"
 
 namespace tiravel {
 
@@ -175,9 +173,9 @@ void LoadPicture(TImage* image, std::u16string_view literal) {
     // of an uncompressed 24-bit bitmap wait until they are needed.
     constexpr std::size_t kHeaders = 14 + 124;
     const std::string head = file->ReadAt(0, kHeaders);
-    const std::optional<Rows24> layout = Uncompressed24(reinterpret_cast<const uchar*>(head.data()),
-                                                        static_cast<qint64>(head.size()),
-                                                        static_cast<qint64>(file->Size()));
+    const std::optional<Rows24> layout =
+        Uncompressed24(reinterpret_cast<const uchar*>(head.data()), static_cast<qint64>(head.size()),
+                       static_cast<qint64>(file->Size()));
     if (layout) {
       if (layout->rows == 0) throw AppError(invalid);
       image->SetDeferredBitmap(std::make_unique<DeferredFileBitmap>(std::move(file), *layout));

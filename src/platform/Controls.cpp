@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QWheelEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,15 +10,14 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "platform/Handler.h"
 
 namespace tiravel {
 namespace {
 
-bool IsEnter(const QKeyEvent* event) {
-  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
+bool IsEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
 
 // Character key handlers see Enter as character 13, like every other typed character.
 void RaiseKeyPress(const KeyHandler& handler, const QKeyEvent* event) {
@@ -44,9 +42,7 @@ QString ShortDateFormat() {
 
 }  // namespace
 
-QColor ColorFromRef(uint32_t bbggrr) {
-  return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
-}
+QColor ColorFromRef(uint32_t bbggrr) { return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF); }
 
 uint32_t ColorRefOf(const QColor& colour) {
   return static_cast<uint32_t>(colour.red()) | (static_cast<uint32_t>(colour.green()) << 8) |
@@ -206,8 +202,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-TDateTimePicker::TDateTimePicker(QWidget* parent, Style style)
-    : QDateEdit(parent), typing_(ShortDateFormat()) {
+TDateTimePicker::TDateTimePicker(QWidget* parent, Style style) : QDateEdit(parent), typing_(ShortDateFormat()) {
   setCalendarPopup(style == Style::DropDown);
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   setDisplayFormat(ShortDateFormat());
@@ -351,9 +346,7 @@ void TRichEdit::ShowFromStart() {
   QTimer::singleShot(0, this, [this] { verticalScrollBar()->setValue(0); });
 }
 
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
   if (!OnPaint) return;

@@ -1,7 +1,6 @@
 #include "platform/FileReader.h"
 
 #include <cerrno>
-
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>

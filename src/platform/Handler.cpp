@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <exception>
 
-#include "platform/Dialogs.h"
 #include "platform/AppTitle.h"
+#include "platform/Dialogs.h"
 
 namespace tiravel {
 

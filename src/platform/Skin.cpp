@@ -84,9 +84,7 @@ void ReassertTopMost(QWidget* window) {
   if (window->isVisible()) window->raise();
 }
 
-QColor SkinColour(const TImage* background, int x, int y) {
-  return ColorFromRef(background->PixelColorRef(x, y));
-}
+QColor SkinColour(const TImage* background, int x, int y) { return ColorFromRef(background->PixelColorRef(x, y)); }
 
 QPoint MoveByDrag(QWidget* window, DragState& state, int x, int y) {
   int dx = 0;

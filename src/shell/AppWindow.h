@@ -3,8 +3,8 @@
 // windows and the boxes stay out of the task bar and the pager.
 #pragma once
 
-#include <QWidget>
 #include <QPointer>
+#include <QWidget>
 #include <vector>
 
 namespace tiravel {

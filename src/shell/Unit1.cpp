@@ -3,12 +3,12 @@
 
 #include <QCloseEvent>
 
-#include "platform/ProgramActions.h"
+#include "platform/AssetLoad.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
-#include "platform/AssetLoad.h"
-#include "shell/Forms.h"
+#include "platform/ProgramActions.h"
 #include "platform/Skin.h"
+#include "shell/Forms.h"
 #include "shell/Unit2.h"
 #include "shell/Unit4.h"
 

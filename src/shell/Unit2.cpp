@@ -1,8 +1,7 @@
 // Form2: the main menu and its opening animation.
-#include <QCloseEvent>
-
 #include "shell/Unit2.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -10,11 +9,11 @@
 #include <QRegion>
 #include <QTimer>
 
-#include "platform/ProgramActions.h"
-#include "platform/Handler.h"
 #include "platform/AssetLoad.h"
-#include "shell/Forms.h"
+#include "platform/Handler.h"
+#include "platform/ProgramActions.h"
 #include "platform/Skin.h"
+#include "shell/Forms.h"
 #include "shell/Unit1.h"
 #include "shell/Unit5.h"
 #include "shell/Unit6.h"

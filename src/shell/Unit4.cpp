@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 
-#include "platform/Handler.h"
 #include "platform/AssetLoad.h"
-#include "shell/Forms.h"
+#include "platform/Handler.h"
 #include "platform/Skin.h"
+#include "shell/Forms.h"
 #include "shell/SplashFade.h"
 #include "shell/Unit1.h"
 

@@ -1,14 +1,13 @@
 // Form5: the about window.
-#include <QCloseEvent>
-
 #include "shell/Unit5.h"
 
+#include <QCloseEvent>
 #include <QFile>
 
-#include "platform/ProgramActions.h"
+#include "platform/AssetLoad.h"
 #include "platform/Fonts.h"
 #include "platform/Handler.h"
-#include "platform/AssetLoad.h"
+#include "platform/ProgramActions.h"
 #include "shell/Forms.h"
 #include "shell/SplashFade.h"
 
@@ -72,8 +71,8 @@ void TForm5::FormCreate() {
   ApplySkin(this, Image1);
   ReassertTopMost(this);
   Drag.Reset();
-  for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                           static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Label3)}) {
+  for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Panel1),
+                           static_cast<QWidget*>(Label3)}) {
     SetBackgroundColour(control, SkinColour(Image1, layout::about::skinPixel.x, layout::about::skinPixel.y));
   }
   Label2->SetCaption(AboutText(QStringLiteral(":/about/credits.txt")));

@@ -1,17 +1,16 @@
 // Form6: the settings window.
-#include <QCloseEvent>
-
 #include "shell/Unit6.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 
 #include "music/MelodyPlayer.h"
-#include "platform/ProgramActions.h"
+#include "platform/AssetLoad.h"
+#include "platform/AssetPath.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Handler.h"
-#include "platform/AssetLoad.h"
-#include "platform/AssetPath.h"
+#include "platform/ProgramActions.h"
 #include "shell/Forms.h"
 #include "workspace/Unit3.h"
 
@@ -63,8 +62,8 @@ void TForm6::FormCreate() {
   ApplySkin(this, Image1);
   Drag.Reset();
   Label1->SetCaption(QStringLiteral("Изменить\rмузыку"));
-  for (QWidget* control : {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
-                           static_cast<QWidget*>(Label1)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(Label1)}) {
     SetBackgroundColour(control, SkinColour(Image1, layout::settings::skinPixel.x, layout::settings::skinPixel.y));
   }
 }

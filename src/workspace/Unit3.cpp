@@ -1,10 +1,8 @@
 // Form3: the workspace window — creation, page switching, the tick. Its controls are laid out in
 // Unit3Layout.cpp.
-#include <QCloseEvent>
-
 #include "workspace/Unit3.h"
 
-#include <QAccessible>
+#include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
 #include <QLocale>
@@ -13,11 +11,11 @@
 #include "biorhythm/BiorhythmChart.h"
 #include "music/MelodyPlayer.h"
 #include "names/NameValueList.h"
-#include "platform/ProgramActions.h"
-#include "platform/Fonts.h"
-#include "platform/Handler.h"
 #include "platform/AssetLoad.h"
 #include "platform/AssetPath.h"
+#include "platform/Fonts.h"
+#include "platform/Handler.h"
+#include "platform/ProgramActions.h"
 #include "platform/Skin.h"
 #include "workspace/ClockStrip.h"
 #include "workspace/ClockText.h"
@@ -52,7 +50,8 @@ TForm3::TForm3() : valueList_(std::make_unique<NameValueList>()), player_(std::m
   // The end of the melody, reported from the audio thread, runs the loop check on this thread at
   // once: waiting for the next tick would add up to a tick of silence to the loop.
   player_->SetEndNotification([this] {
-    QMetaObject::invokeMethod(this, [this] { RunHandler([this] { MelodyLoopCheck(); }); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { RunHandler([this] { MelodyLoopCheck(); }); }, Qt::QueuedConnection);
   });
 }
 
@@ -139,13 +138,16 @@ void TForm3::FormCreate() {
   // 7. The chosen day is today.
   DateTimePicker2->SetDate(QDate::currentDate());
   // 8. Controls take the colour of the background's skin pixel.
-  const QList<QWidget*> skinned = {
-      CheckBox1, CheckBox2, CheckBox3, CheckBox4, Label1, Label4, Label5, Label6, SpinEdit1,
-      DateTimePicker2, DateTimePicker1, Label2, Label3, Chart1, ProgressBar1, ProgressBar2, ProgressBar3,
-      Label7, Edit7, Label9, Edit8, Label11, Edit9, Panel1, Panel2, Label13, Edit1, Label14, Edit2, Edit3,
-      DateTimePicker3, RichEdit1, Panel3, Edit4, Edit5, Edit6, DateTimePicker4, Label25, Label26, Edit10,
-      Edit11, Edit12, DateTimePicker5, RichEdit2};
-  for (QWidget* control : skinned) SetBackgroundColour(control, SkinColour(Image1, layout::workspace::skinPixel.x, layout::workspace::skinPixel.y));
+  const QList<QWidget*> skinned = {CheckBox1,       CheckBox2, CheckBox3,    CheckBox4,       Label1,          Label4,
+                                   Label5,          Label6,    SpinEdit1,    DateTimePicker2, DateTimePicker1, Label2,
+                                   Label3,          Chart1,    ProgressBar1, ProgressBar2,    ProgressBar3,    Label7,
+                                   Edit7,           Label9,    Edit8,        Label11,         Edit9,           Panel1,
+                                   Panel2,          Label13,   Edit1,        Label14,         Edit2,           Edit3,
+                                   DateTimePicker3, RichEdit1, Panel3,       Edit4,           Edit5,           Edit6,
+                                   DateTimePicker4, Label25,   Label26,      Edit10,          Edit11,          Edit12,
+                                   DateTimePicker5, RichEdit2};
+  for (QWidget* control : skinned)
+    SetBackgroundColour(control, SkinColour(Image1, layout::workspace::skinPixel.x, layout::workspace::skinPixel.y));
   // 9. The name page's birth date is today.
   DateTimePicker3->SetDate(QDate::currentDate());
   // 10. Shape.

@@ -7,8 +7,8 @@
 #include "biorhythm/DaysSinceBirth.h"
 #include "biorhythm/StripPainter.h"
 #include "biorhythm/WeekdayStrip.h"
-#include "platform/Fonts.h"
 #include "platform/AssetLoad.h"
+#include "platform/Fonts.h"
 #include "workspace/Unit3.h"
 
 namespace tiravel {

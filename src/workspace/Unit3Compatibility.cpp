@@ -1,9 +1,9 @@
 // Form3, compatibility page: numerological and Feng-Shui forecasts.
 #include "compatibility/Compatibility.h"
 #include "names/NameValueList.h"
+#include "platform/AssetPath.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
-#include "platform/AssetPath.h"
 #include "workspace/Unit3.h"
 
 namespace tiravel {
@@ -13,8 +13,7 @@ constexpr int kForecastHeight = 265;
 
 int PersonNumber(const TEdit* surname, const TEdit* firstName, const TEdit* patronymic) {
   return ReduceToDigit(static_cast<long long>(VowelSum(surname->text().toStdU16String())) +
-                       VowelSum(firstName->text().toStdU16String()) +
-                       VowelSum(patronymic->text().toStdU16String()));
+                       VowelSum(firstName->text().toStdU16String()) + VowelSum(patronymic->text().toStdU16String()));
 }
 
 // Whatever a forecast request did to the list, the name page must be able to look names up again.
@@ -58,9 +57,9 @@ void TForm3::Image13Click() {
     TEdit* field;
     const char16_t* message;
   } required[] = {
-      {Edit4, u"Вы забыли ввести свою фамилию"},     {Edit5, u"Вы забыли ввести свое имя"},
-      {Edit6, u"Вы забыли ввести свое отчество"},    {Edit10, u"Вы забыли ввести фамилию партнера"},
-      {Edit11, u"Вы забыли ввести имя партнера"},    {Edit12, u"Вы забыли ввести отчество партнера"},
+      {Edit4, u"Вы забыли ввести свою фамилию"},  {Edit5, u"Вы забыли ввести свое имя"},
+      {Edit6, u"Вы забыли ввести свое отчество"}, {Edit10, u"Вы забыли ввести фамилию партнера"},
+      {Edit11, u"Вы забыли ввести имя партнера"}, {Edit12, u"Вы забыли ввести отчество партнера"},
   };
   bool missing = false;
   for (const auto& r : required) {

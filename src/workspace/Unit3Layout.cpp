@@ -119,7 +119,6 @@ void TForm3::BuildFrame() {
     p.tab->IsCurrentTab = [page = p.page] { return !page->isHidden(); };
     new PageAnnouncer(p.page, this, p.tab, QString::fromUtf8(p.windowName));
   }
-
 }
 
 void TForm3::BuildPage1() {
@@ -140,8 +139,8 @@ void TForm3::BuildPage1() {
   Image4 = PictureButton(page, layout::workspace::todayButton, QStringLiteral("Вернуть сегодняшний день"));
   Image3 = PictureButton(page, layout::workspace::pageMinimise, QStringLiteral("Свернуть"));
   Image2 = PictureButton(page, layout::workspace::pageClose, QStringLiteral("Закрыть"));
-  DateTimePicker2 = PagePicker(page, TDateTimePicker::Style::UpDown, 16, 472, 121, QDate::currentDate(),
-                               QStringLiteral("Cегодня"));
+  DateTimePicker2 =
+      PagePicker(page, TDateTimePicker::Style::UpDown, 16, 472, 121, QDate::currentDate(), QStringLiteral("Cегодня"));
   DateTimePicker1 = PagePicker(page, TDateTimePicker::Style::UpDown, 16, 376, 121, QDate(2007, 11, 29),
                                QStringLiteral("Дата рождения"));
   const struct {

@@ -1,22 +1,19 @@
 // Form3, name page: short meaning, age, and the full text about the name.
 #include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <optional>
 
 #include "names/NameValueList.h"
 #include "names/RtfReader.h"
 #include "names/RtfToDocument.h"
 #include "names/ShortMeaning.h"
 #include "platform/AppError.h"
+#include "platform/AssetLoad.h"
+#include "platform/AssetPath.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
 #include "platform/FileReader.h"
 #include "platform/Handler.h"
-#include "platform/AssetLoad.h"
-#include "platform/AssetPath.h"
 #include "workspace/Unit3.h"
-
-#include <optional>
 
 namespace tiravel {
 namespace {

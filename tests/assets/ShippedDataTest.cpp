@@ -1,9 +1,8 @@
 // Checks of the data the program ships: they load, they are complete, and they fit the page.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <set>

@@ -1,9 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QPainter>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "biorhythm/BiorhythmChart.h"
 #include "biorhythm/BiorhythmCurves.h"
@@ -45,8 +43,7 @@ struct ChartFixture : ::testing::Test {
 };
 
 int Distance(QColor a, QColor b) {
-  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-         std::abs(a.blue() - b.blue());
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
 
 // The colour of the 3 x 3 pixels around p that is nearest to `expected`.
@@ -113,8 +110,7 @@ TEST_F(ChartFixture, RangesFollowAllSeries) {
   const auto series = ComputeSeries(100, 12, {true, true, true, true});
   for (int s = 1; s < 5; ++s) {
     for (int i = 0; i < chart.PointCount(s); ++i) {
-      EXPECT_NEAR(chart.PointPosition(s, i).y(), zeroY - (zeroY - plot.top()) * series[s][i].y / 1.1,
-                  1e-9);
+      EXPECT_NEAR(chart.PointPosition(s, i).y(), zeroY - (zeroY - plot.top()) * series[s][i].y / 1.1, 1e-9);
     }
   }
 
@@ -122,8 +118,7 @@ TEST_F(ChartFixture, RangesFollowAllSeries) {
   chart.AddPoint(4, 130, 3.0, Qt::magenta, QStringLiteral(" "));
   EXPECT_EQ(chart.PointPosition(4, chart.PointCount(4) - 1).y(), chart.PlotRect().top());
   EXPECT_EQ(chart.PointPosition(4, chart.PointCount(4) - 1).x(), chart.PlotRect().right());
-  EXPECT_EQ(chart.PointPosition(0, 1).x() - chart.PointPosition(0, 0).x(), 14)
-      << "42 days share the width now";
+  EXPECT_EQ(chart.PointPosition(0, 1).x() - chart.PointPosition(0, 0).x(), 14) << "42 days share the width now";
 
   chart.ClearSeries(4);
   EXPECT_EQ(chart.PointCount(4), 0);
@@ -136,8 +131,7 @@ TEST_F(ChartFixture, EachSegmentTakesTheColourOfThePointItEndsAt) {
   chart.AddPoint(1, 2, 1, Qt::blue, QStringLiteral(" "));
   chart.AddPoint(1, 4, -1, QColor(0, 128, 0), QStringLiteral(" "));
   const QImage image = Render();
-  const QPointF a = chart.PointPosition(1, 0), b = chart.PointPosition(1, 1),
-                c = chart.PointPosition(1, 2);
+  const QPointF a = chart.PointPosition(1, 0), b = chart.PointPosition(1, 1), c = chart.PointPosition(1, 2);
   EXPECT_LT(Distance(NearestAround(image, (a + b) / 2, Qt::blue), Qt::blue), 40);
   EXPECT_GT(Distance(NearestAround(image, (a + b) / 2, Qt::red), Qt::red), 200);
   EXPECT_LT(Distance(NearestAround(image, (b + c) / 2, QColor(0, 128, 0)), QColor(0, 128, 0)), 40);

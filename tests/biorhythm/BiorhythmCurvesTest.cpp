@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "biorhythm/BiorhythmCurves.h"
 
@@ -108,9 +107,13 @@ TEST(ChartDescription, DayAndShownCyclesInPercent) {
        u"Интеллектуальный: \u221297\u00A0%, Интуитивный: \u221292\u00A0%"},
       {"birth date", 0, kAllShown,
        u"День 0: Физический: 0\u00A0%, Эмоциональный: 0\u00A0%, Интеллектуальный: 0\u00A0%, Интуитивный: 0\u00A0%"},
-      {"a hair below zero and a half rounded away", 23, {true, false, true, false},
+      {"a hair below zero and a half rounded away",
+       23,
+       {true, false, true, false},
        u"День 23: Физический: 0\u00A0%, Интеллектуальный: \u221295\u00A0%"},
-      {"two of four", 12345, {false, true, false, true},
+      {"two of four",
+       12345,
+       {false, true, false, true},
        u"День 12345: Эмоциональный: \u221262\u00A0%, Интуитивный: \u221274\u00A0%"},
       {"none shown", 12345, kNoneShown, u"День 12345: кривые не выбраны"},
   };

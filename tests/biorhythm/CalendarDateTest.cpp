@@ -19,15 +19,16 @@ CalendarDate NextDay(CalendarDate d) {
 }  // namespace
 
 TEST(CalendarDate, KnownWeekdays) {
-  struct Row { CalendarDate date; int weekday; };
+  struct Row {
+    CalendarDate date;
+    int weekday;
+  };
   const Row rows[] = {
-      {{1970, 1, 1}, 3},  {{2024, 1, 1}, 0},  {{2000, 2, 29}, 1}, {{2007, 11, 29}, 3},
-      {{1899, 12, 30}, 5}, {{1, 1, 1}, 0},    {{2024, 3, 13}, 2}, {{2023, 12, 31}, 6},
-      {{1600, 3, 1}, 2},  {{-1, 12, 31}, 4},
+      {{1970, 1, 1}, 3}, {{2024, 1, 1}, 0},  {{2000, 2, 29}, 1},  {{2007, 11, 29}, 3}, {{1899, 12, 30}, 5},
+      {{1, 1, 1}, 0},    {{2024, 3, 13}, 2}, {{2023, 12, 31}, 6}, {{1600, 3, 1}, 2},   {{-1, 12, 31}, 4},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(DayOfWeek(row.date), row.weekday)
-        << row.date.year << '-' << row.date.month << '-' << row.date.day;
+    EXPECT_EQ(DayOfWeek(row.date), row.weekday) << row.date.year << '-' << row.date.month << '-' << row.date.day;
   }
 }
 

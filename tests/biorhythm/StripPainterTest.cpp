@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QPainter>
+#include <gtest/gtest.h>
 
 #include "biorhythm/StripPainter.h"
 #include "platform/Fonts.h"
@@ -16,8 +15,7 @@ QImage PaintStrip(int span, QColor background) {
   QImage image(643, 248, QImage::Format_ARGB32);
   image.fill(background);
   QPainter painter(&image);
-  PaintWeekdayStrip(painter, LayoutWeekdayStrip(643, 248, {2024, 3, 13}, span), kSkin,
-                    LayoutFont(kSansFamily, 11));
+  PaintWeekdayStrip(painter, LayoutWeekdayStrip(643, 248, {2024, 3, 13}, span), kSkin, LayoutFont(kSansFamily, 11));
   return image;
 }
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "biorhythm/WeekdayStrip.h"
 #include "platform/Cp1251.h"
@@ -21,19 +20,18 @@ std::vector<std::u16string> Row(const StripLayout& layout, int top) {
   return texts;
 }
 
-std::vector<std::u16string> Texts(std::initializer_list<const char16_t*> items) {
-  return {items.begin(), items.end()};
-}
+std::vector<std::u16string> Texts(std::initializer_list<const char16_t*> items) { return {items.begin(), items.end()}; }
 
 }  // namespace
 
 TEST(WeekdayStrip, StepTableOnTheChartClientArea) {
-  struct Row { int span, step, leftmost, rightmost; };
+  struct Row {
+    int span, step, leftmost, rightmost;
+  };
   const Row rows[] = {
-      {2, 152, 14, 624}, {3, 101, 15, 623}, {4, 76, 14, 624},  {5, 60, 18, 620},
-      {6, 50, 18, 620},  {7, 43, 17, 621},  {8, 38, 14, 624},  {9, 33, 21, 617},
-      {10, 30, 18, 620}, {11, 27, 21, 617}, {12, 25, 18, 620}, {13, 23, 19, 619},
-      {14, 21, 24, 614}, {15, 20, 18, 620}, {16, 19, 14, 624},
+      {2, 152, 14, 624}, {3, 101, 15, 623}, {4, 76, 14, 624},  {5, 60, 18, 620},  {6, 50, 18, 620},
+      {7, 43, 17, 621},  {8, 38, 14, 624},  {9, 33, 21, 617},  {10, 30, 18, 620}, {11, 27, 21, 617},
+      {12, 25, 18, 620}, {13, 23, 19, 619}, {14, 21, 24, 614}, {15, 20, 18, 620}, {16, 19, 14, 624},
   };
   for (const Row& row : rows) {
     const StripLayout layout = LayoutWeekdayStrip(643, 248, {2024, 3, 13}, row.span);
@@ -76,15 +74,18 @@ TEST(WeekdayStrip, DrawingOrder) {
 }
 
 TEST(WeekdayStrip, RowsReadAcrossWeeksMonthsAndYears) {
-  struct Case { CalendarDate chosen; int span; std::vector<std::u16string> numbers, names; };
+  struct Case {
+    CalendarDate chosen;
+    int span;
+    std::vector<std::u16string> numbers, names;
+  };
   const Case cases[] = {
-      {{2024, 3, 13}, 2, Texts({u"11", u"12", u"13", u"14", u"15"}),
-       Texts({u"пн", u"вт", u"ср", u"чт", u"пт"})},
-      {{2024, 3, 1}, 2, Texts({u"28", u"29", u"1", u"2", u"3"}),
-       Texts({u"ср", u"чт", u"пт", u"сб", u"вс"})},
-      {{2023, 3, 1}, 2, Texts({u"27", u"28", u"1", u"2", u"3"}),
-       Texts({u"пн", u"вт", u"ср", u"чт", u"пт"})},
-      {{2024, 1, 1}, 3, Texts({u"29", u"30", u"31", u"1", u"2", u"3", u"4"}),
+      {{2024, 3, 13}, 2, Texts({u"11", u"12", u"13", u"14", u"15"}), Texts({u"пн", u"вт", u"ср", u"чт", u"пт"})},
+      {{2024, 3, 1}, 2, Texts({u"28", u"29", u"1", u"2", u"3"}), Texts({u"ср", u"чт", u"пт", u"сб", u"вс"})},
+      {{2023, 3, 1}, 2, Texts({u"27", u"28", u"1", u"2", u"3"}), Texts({u"пн", u"вт", u"ср", u"чт", u"пт"})},
+      {{2024, 1, 1},
+       3,
+       Texts({u"29", u"30", u"31", u"1", u"2", u"3", u"4"}),
        Texts({u"пт", u"сб", u"вс", u"пн", u"вт", u"ср", u"чт"})},
   };
   for (const Case& c : cases) {
@@ -100,12 +101,14 @@ TEST(WeekdayStrip, RowsReadAcrossWeeksMonthsAndYears) {
 
 // Halves are exact and then truncated toward zero, so odd and tiny sizes round that way.
 TEST(WeekdayStrip, OddAndTinySizes) {
-  struct Row { int width, height, cx, numberTop, nameTop, step; };
+  struct Row {
+    int width, height, cx, numberTop, nameTop, step;
+  };
   const Row rows[] = {
       {644, 249, 322, 98, 118, 152},  // 124.5 - 26 = 98.5
       {645, 250, 322, 99, 119, 152},
-      {40, 11, 20, -20, -0, 1},       // -20.5 and -0.5 truncate toward zero
-      {20, 10, 10, -21, -1, -3},      // (10 - 17) / 2 = -3.5
+      {40, 11, 20, -20, -0, 1},   // -20.5 and -0.5 truncate toward zero
+      {20, 10, 10, -21, -1, -3},  // (10 - 17) / 2 = -3.5
   };
   for (const Row& row : rows) {
     const StripLayout layout = LayoutWeekdayStrip(row.width, row.height, {2024, 3, 13}, 2);

@@ -6,11 +6,13 @@
 using namespace tiravel;
 
 TEST(VowelValue, EveryCountedLetterAndTheLetterThatCountNothing) {
-  struct Row { const char16_t* letters; int value; };
+  struct Row {
+    const char16_t* letters;
+    int value;
+  };
   const Row rows[] = {
-      {u"АаИиAa", 1}, {u"Ыы", 2}, {u"УуYy", 3}, {u"Ээ", 4}, {u"Юю", 5},
-      {u"ЕеЯяEe", 6}, {u"ОоЁёOo", 7},
-      {u"ЙйЪъЬьБбIiUu 1-.", 0},
+      {u"АаИиAa", 1}, {u"Ыы", 2},     {u"УуYy", 3},   {u"Ээ", 4},
+      {u"Юю", 5},     {u"ЕеЯяEe", 6}, {u"ОоЁёOo", 7}, {u"ЙйЪъЬьБбIiUu 1-.", 0},
   };
   for (const Row& row : rows) {
     for (const char16_t* p = row.letters; *p; ++p) {
@@ -31,7 +33,7 @@ TEST(VowelSum, WorkedPersons) {
 }
 
 TEST(ReduceToDigit, Table) {
-  const std::pair<long long, int> rows[] = {{0, 0}, {9, 9}, {10, 1}, {19, 1}, {21, 3},
+  const std::pair<long long, int> rows[] = {{0, 0},  {9, 9},  {10, 1},  {19, 1},       {21, 3},
                                             {32, 5}, {99, 9}, {259, 7}, {999999999, 9}};
   for (auto [n, digit] : rows) EXPECT_EQ(ReduceToDigit(n), digit) << n;
   for (long long n = 1; n < 2000; ++n) EXPECT_EQ(ReduceToDigit(n), 1 + (n - 1) % 9) << n;

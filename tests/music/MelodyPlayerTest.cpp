@@ -1,22 +1,21 @@
 // The melody player on short sounds made at build time, with SDL's dummy driver consuming the
 // sound in real time. The tick helper does what the workspace timer does every 50 ms.
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <mpg123.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <mutex>
-#include <vector>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <mpg123.h>
+#include <mutex>
+#include <signal.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "music/MelodyPlayer.h"
 #include "music/Mp3Decoder.h"
@@ -61,9 +60,7 @@ bool PlaysToTheEnd(MelodyPlayer& player) {
 }
 
 // Frames in a 16-bit stereo WAV written by our tool (44-byte header).
-int64_t WavFrames(const std::string& path) {
-  return static_cast<int64_t>((std::filesystem::file_size(path) - 44) / 4);
-}
+int64_t WavFrames(const std::string& path) { return static_cast<int64_t>((std::filesystem::file_size(path) - 44) / 4); }
 
 TEST(MelodyPlayerOpen, OpensStoppedAtTheStartWithTheExactLength) {
   MelodyPlayer player;
@@ -326,12 +323,9 @@ TEST(MelodyPlayerClosed, UnplayableFilesLeaveThePlayerClosed) {
     const char* name;
     std::string path;
   } cases[] = {
-      {"missing", Fixture("missing.mp3")},
-      {"no name", ""},
-      {"empty", Fixture("empty.mp3")},
-      {"text", Fixture("text.mp3")},
-      {"folder", Fixture("folder.mp3")},
-      {"first frame cut", Fixture("header-only.mp3")},
+      {"missing", Fixture("missing.mp3")}, {"no name", ""},
+      {"empty", Fixture("empty.mp3")},     {"text", Fixture("text.mp3")},
+      {"folder", Fixture("folder.mp3")},   {"first frame cut", Fixture("header-only.mp3")},
   };
   for (const auto& c : cases) {
     MelodyPlayer player;
@@ -457,15 +451,17 @@ TEST(MelodyPlayerLoop, TheGapBetweenRoundsStaysWithinATick) {
       }
     }
     const double longest_ms = 1000.0 * static_cast<double>(longest) / 44100.0;
-    std::printf("%s: %d rounds, %.1f s captured, longest silence %.1f ms, %zu silences over 10 ms\n", file,
-                rounds, static_cast<double>(frames) / 44100.0, longest_ms, runs);
+    std::printf("%s: %d rounds, %.1f s captured, longest silence %.1f ms, %zu silences over 10 ms\n", file, rounds,
+                static_cast<double>(frames) / 44100.0, longest_ms, runs);
     EXPECT_GT(frames, 44100u) << file;
     EXPECT_LE(longest_ms, 50.0) << file;
   }
   std::filesystem::remove(capture);
   unsetenv("SDL_DISKAUDIOFILE");
-  if (saved != nullptr) setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
+  if (saved != nullptr)
+    setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(MelodyPlayerSilent, WithoutOutputThePositionFollowsTheClock) {
@@ -501,8 +497,10 @@ TEST(MelodyPlayerSilent, WithoutOutputThePositionFollowsTheClock) {
   }
   const std::string said = testing::internal::GetCapturedStderr();
 
-  if (saved != nullptr) setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
+  if (saved != nullptr)
+    setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 
   // Said once, however often a file is opened.
   const std::string notice = "the melody plays silently";

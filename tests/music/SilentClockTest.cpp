@@ -1,9 +1,8 @@
 // The position that silent playback reports: worked out from the start point and the time asked
 // about, in the file's own frames, and never past the length.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdint>
+#include <gtest/gtest.h>
 
 #include "music/SilentClock.h"
 
@@ -24,7 +23,7 @@ TEST(SilentClock, CountsFramesFromItsStartUpToTheLength) {
       {44100, 100000, 0, 0s, 0},
       {44100, 100000, 0, 500ms, 22050},
       {44100, 100000, 0, 10ms, 441},
-      {22050, 100000, 0, 1s, 22050},  // the file's own rate
+      {22050, 100000, 0, 1s, 22050},     // the file's own rate
       {44100, 100000, 0, 22675us, 999},  // part of a frame is not yet a frame
       {44100, 100000, 50000, 1s, 94100},
       {44100, 100000, 50000, 2s, 100000},  // stops at the length

@@ -1,6 +1,5 @@
 // The Xing/Info tag check that decides whether a melody must be scanned through for its length.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "music/StreamTag.h"
@@ -11,9 +10,9 @@ namespace {
 // A file head: optional ID3v2 tag of `id3_body` bytes, one frame header, side information of the
 // right size, then the tag with its flags, frame count and byte count.
 struct Head {
-  std::string id3;                           // "" or a whole ID3v2 tag
-  unsigned char b1 = 0xFB;                   // MPEG-1 Layer III, no CRC
-  unsigned char b3 = 0x44;                   // joint stereo
+  std::string id3;          // "" or a whole ID3v2 tag
+  unsigned char b1 = 0xFB;  // MPEG-1 Layer III, no CRC
+  unsigned char b3 = 0x44;  // joint stereo
   std::size_t side_info = 32;
   std::string id = "Info";
   uint32_t flags = 0x0F;
@@ -44,7 +43,8 @@ TEST(StreamTag, Id3v2SizeCountsHeaderBodyAndFooter) {
   EXPECT_EQ(Id3v2Size(Id3(0)), 10u);
   EXPECT_EQ(Id3v2Size(Id3(300)), 310u);
   EXPECT_EQ(Id3v2Size(Id3(300, true)), 320u);
-  EXPECT_EQ(Id3v2Size(std::string_view("ID3\x04\x00\x00\x00\x00\x02\x80", 10)), 0u) << "size byte with its high bit set";
+  EXPECT_EQ(Id3v2Size(std::string_view("ID3\x04\x00\x00\x00\x00\x02\x80", 10)), 0u)
+      << "size byte with its high bit set";
   EXPECT_EQ(Id3v2Size("ID3"), 0u);
   EXPECT_EQ(Id3v2Size("\xFF\xFB\x90\x44"), 0u);
 }

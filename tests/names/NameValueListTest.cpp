@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -38,9 +37,7 @@ std::string LoadError(NameValueList& list, std::string_view bytes) {
 
 class TempDir {
  public:
-  TempDir()
-      : path_(std::filesystem::temp_directory_path() /
-              ("tiravel_names_" + std::to_string(::getpid()))) {
+  TempDir() : path_(std::filesystem::temp_directory_path() / ("tiravel_names_" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(path_);
   }
   ~TempDir() { std::filesystem::remove_all(path_); }
@@ -83,7 +80,8 @@ TEST(NameValueList, SplitsLinesAtEveryKindOfBreak) {
       {"empty file", "", {}},
       {"NUL ends the text", std::string("a=1\nb=x\0y\nc=3\n", 14), {"a=1", "b=x"}},
       {"NUL first", std::string("\0a=1", 4), {}},
-      {"kept verbatim", Cp1251("x=1=2\nтекст без знака\n=начало\n  a = b  \n\t"),
+      {"kept verbatim",
+       Cp1251("x=1=2\nтекст без знака\n=начало\n  a = b  \n\t"),
        {"x=1=2", "текст без знака", "=начало", "  a = b  ", "\t"}},
   };
   for (const Row& row : rows) {
@@ -127,8 +125,8 @@ TEST(NameValueList, ARepeatedNameStopsLoadingAndKeepsTheLinesBefore) {
 TEST(NameValueList, OnlyEqualNonEmptyNamesClash) {
   const std::pair<const char*, const char*> rows[] = {
       {"abc\nabc\n\n\n=x\n=x", ""},  // no name: no uniqueness test
-      {"Анна =1\nАнна=2", ""},          // the blank belongs to the name
-      {"Е=1\nЁ=2", ""},                 // Е and Ё are different letters
+      {"Анна =1\nАнна=2", ""},       // the blank belongs to the name
+      {"Е=1\nЁ=2", ""},              // Е and Ё are different letters
       {"a=1\na1=2\nA==", "A key with the name of \"A\" already exists"},
   };
   for (auto [text, error] : rows) {
@@ -139,16 +137,28 @@ TEST(NameValueList, OnlyEqualNonEmptyNamesClash) {
 
 TEST(NameValueList, LookUpComparesWholeNamesIgnoringCase) {
   NameValueList list;
-  list.LoadFromBytes(Cp1251(
-      "Анна=благодать\nAlex=защитник\nЯна=a=b\nбез знака\n=пустое имя\n=второе\nПробел =с пробелом\n"
-      "Ёлка=ель\nПусто="));
+  list.LoadFromBytes(
+      Cp1251("Анна=благодать\nAlex=защитник\nЯна=a=b\nбез знака\n=пустое имя\n=второе\nПробел =с пробелом\n"
+             "Ёлка=ель\nПусто="));
   const std::pair<const char*, const char*> rows[] = {
-      {"Анна", "благодать"}, {"анна", "благодать"}, {"АННА", "благодать"},
-      {"Анна ", ""},         {" Анна", ""},         {"Ан", ""},
-      {"alex", "защитник"},  {"ALEX", "защитник"},  {"Яна", "a=b"},
-      {"Яна=a", ""},         {"", "пустое имя"},    {"без знака", ""},
-      {"Пробел ", "с пробелом"}, {"Пробел", ""},    {"ёлка", "ель"},
-      {"ЁЛКА", "ель"},       {"Елка", ""},          {"Пусто", ""},
+      {"Анна", "благодать"},
+      {"анна", "благодать"},
+      {"АННА", "благодать"},
+      {"Анна ", ""},
+      {" Анна", ""},
+      {"Ан", ""},
+      {"alex", "защитник"},
+      {"ALEX", "защитник"},
+      {"Яна", "a=b"},
+      {"Яна=a", ""},
+      {"", "пустое имя"},
+      {"без знака", ""},
+      {"Пробел ", "с пробелом"},
+      {"Пробел", ""},
+      {"ёлка", "ель"},
+      {"ЁЛКА", "ель"},
+      {"Елка", ""},
+      {"Пусто", ""},
       {"Нет такого", ""},
   };
   for (auto [key, value] : rows) EXPECT_EQ(LookUp(list, key), value) << "key \"" << key << '"';

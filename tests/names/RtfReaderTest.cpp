@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-
 #include <malloc.h>
-
 #include <string>
 #include <vector>
 
@@ -88,10 +86,10 @@ TEST(RtfReader, UnicodeCharactersSkipTheirFallbacks) {
       {R"({\rtf1 \uc2\u1041??X})", "БX"},
       {R"({\rtf1 \uc2\u1041\'c1\'c1X})", "БX"},
       {R"({\rtf1 \uc0\u1042X})", "ВX"},
-      {R"({\rtf1 {\uc3\u1043}XY})", "ГXY"},     // a brace ends the fallback
+      {R"({\rtf1 {\uc3\u1043}XY})", "ГXY"},         // a brace ends the fallback
       {R"({\rtf1 {\uc3\u1043?}X\u1044?})", "ГXД"},  // \uc is restored with the group
-      {R"({\rtf1 \u1045\emdash X})", "ЕX"},       // a control word is one fallback
-      {R"({\rtf1 \u-3913?})", "\xef\x82\xb7"},   // signed: U+F0B7
+      {R"({\rtf1 \u1045\emdash X})", "ЕX"},         // a control word is one fallback
+      {R"({\rtf1 \u-3913?})", "\xef\x82\xb7"},      // signed: U+F0B7
       {R"({\rtf1 \u-32768?\u32767?})", "\xe8\x80\x80\xe7\xbf\xbf"},
   };
   for (auto [rtf, text] : rows) EXPECT_EQ(Text(rtf), text) << rtf;
@@ -105,9 +103,9 @@ TEST(RtfReader, GroupsSaveAndRestoreCharacterFormat) {
 }
 
 TEST(RtfReader, FontSizesAndColours) {
-  const RtfDocument doc = ParseRtf(
-      R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green128\blue255;}{\fs40 big}small{\b\fs0 zero})"
-      R"(\cf1 red\cf2 blue{\cf1 in}out\cf0 auto\b\cf9 bad\plain\cf2 x\plain y})");
+  const RtfDocument doc =
+      ParseRtf(R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green128\blue255;}{\fs40 big}small{\b\fs0 zero})"
+               R"(\cf1 red\cf2 blue{\cf1 in}out\cf0 auto\b\cf9 bad\plain\cf2 x\plain y})");
   EXPECT_EQ(OnlyRunWithText(doc, u"big").format.halfPoints, 40);
   EXPECT_EQ(OnlyRunWithText(doc, u"small").format.halfPoints, 24);
   EXPECT_EQ(OnlyRunWithText(doc, u"zero").format.halfPoints, 24);
@@ -124,9 +122,8 @@ TEST(RtfReader, FontSizesAndColours) {
 TEST(RtfReader, ParagraphsTakeTheirAlignment) {
   const RtfDocument doc = ParseRtf(R"({\rtf1\pard\qc A\par\qr B\par\pard C\par\qj D\par\pard{\qc E\par}F\par\par G})");
   const std::vector<std::pair<std::string, RtfAlignment>> expected = {
-      {"A", RtfAlignment::Center}, {"B", RtfAlignment::Right},  {"C", RtfAlignment::Left},
-      {"D", RtfAlignment::Justify}, {"E", RtfAlignment::Center}, {"F", RtfAlignment::Left},
-      {"", RtfAlignment::Left},     {"G", RtfAlignment::Left}};
+      {"A", RtfAlignment::Center}, {"B", RtfAlignment::Right}, {"C", RtfAlignment::Left}, {"D", RtfAlignment::Justify},
+      {"E", RtfAlignment::Center}, {"F", RtfAlignment::Left},  {"", RtfAlignment::Left},  {"G", RtfAlignment::Left}};
   ASSERT_EQ(doc.paragraphs.size(), expected.size()) << Text(doc);
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(Text(RtfDocument{{doc.paragraphs[i]}, {}, 0}), expected[i].first) << i;
@@ -138,9 +135,13 @@ TEST(RtfReader, SymbolsBreaksAndEscapes) {
   const std::pair<const char*, const char*> rows[] = {
       {R"({\rtf1 one\par two\par})", "one|two"},
       {"{\\rtf1 one\\\r\ntwo}", "one|two"},
-      {R"({\rtf1 a\line b\tab c})", "a\xe2\x80\xa8" "b\tc"},
+      {R"({\rtf1 a\line b\tab c})",
+       "a\xe2\x80\xa8"
+       "b\tc"},
       {R"({\rtf1 \\ \{ \}})", "\\ { }"},
-      {R"({\rtf1 a\~b\-c\_d})", "a\xc2\xa0" "bc-d"},
+      {R"({\rtf1 a\~b\-c\_d})",
+       "a\xc2\xa0"
+       "bc-d"},
       {R"({\rtf1 \emdash\endash\lquote\rquote\ldblquote\rdblquote\bullet})", "—–‘’“”•"},
       {"{\\rtf1 a\r\nb\tc}", "ab\tc"},
       {R"({\rtf1 a\unknownword b\foo1 c{\bar d}})", "abcd"},  // unknown words are not destinations
@@ -190,8 +191,14 @@ TEST(RtfReader, FormatIsRestoredPastTheDepthLimit) {
 
 TEST(RtfReader, RecognisesRtfAndBinaryContent) {
   const std::pair<std::string, bool> rtf[] = {
-      {"{\\rtf1\\ansi", true}, {" \r\n\t{\\rtf1", true}, {"{\\rtf", true}, {"{\\rt", false},
-      {"rtf", false},          {"", false},              {"\xEF\xBB\xBF{\\rtf1", false}, {"x{\\rtf1", false},
+      {"{\\rtf1\\ansi", true},
+      {" \r\n\t{\\rtf1", true},
+      {"{\\rtf", true},
+      {"{\\rt", false},
+      {"rtf", false},
+      {"", false},
+      {"\xEF\xBB\xBF{\\rtf1", false},
+      {"x{\\rtf1", false},
   };
   for (const auto& [bytes, expected] : rtf) EXPECT_EQ(LooksLikeRtf(bytes), expected) << bytes;
   EXPECT_TRUE(IsLoadableAsPlainText("Анна\r\n"));

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <gtest/gtest.h>
 
 #include "names/RtfReader.h"
 #include "names/RtfToDocument.h"
@@ -41,9 +40,10 @@ TEST(FillTextDocument, ShowsParagraphsWithTheirAlignment) {
 
 TEST(FillTextDocument, CarriesCharacterFormats) {
   QTextDocument doc;
-  FillTextDocument(&doc, ParseRtf(R"({\rtf1\ansicpg1251{\fonttbl{\f0\fcharset204 PT Serif;}})"
-                                  R"({\colortbl;\red200\green10\blue20;})"
-                                  R"(\f0\fs40 \'c1\'ee\'eb\'fc\'f8\'ee\'e9 {\b bold}{\i italic}{\ul under}{\cf1 colour}})"));
+  FillTextDocument(&doc,
+                   ParseRtf(R"({\rtf1\ansicpg1251{\fonttbl{\f0\fcharset204 PT Serif;}})"
+                            R"({\colortbl;\red200\green10\blue20;})"
+                            R"(\f0\fs40 \'c1\'ee\'eb\'fc\'f8\'ee\'e9 {\b bold}{\i italic}{\ul under}{\cf1 colour}})"));
   EXPECT_EQ(doc.toPlainText(), QStringLiteral("Большой bolditalicundercolour"));
   const QTextCharFormat big = FormatOf(doc, QStringLiteral("Большой"));
   EXPECT_DOUBLE_EQ(big.fontPointSize(), 20.0);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "names/ShortMeaning.h"
@@ -26,8 +25,8 @@ TEST(SplitShortMeaning, BreaksAfterTheLastBlankWithinFiftyFiveCharacters) {
     std::u16string line1, line2;
   };
   const Row rows[] = {
-      {"40 characters", u"Благодать, милость; " + Repeat(u'а', 20),
-       u" Благодать, милость; " + Repeat(u'а', 20) + u" ", u""},
+      {"40 characters", u"Благодать, милость; " + Repeat(u'а', 20), u" Благодать, милость; " + Repeat(u'а', 20) + u" ",
+       u""},
       {"80 characters", eighty, u" " + eighty.substr(0, 49), eighty.substr(49) + u" "},
       {"53 without blanks", Repeat(u'ы', 53), u" " + Repeat(u'ы', 53) + u" ", u""},
       {"54 without blanks", Repeat(u'ы', 54), u" ", Repeat(u'ы', 54) + u" "},
@@ -47,13 +46,25 @@ TEST(SplitShortMeaning, BreaksAfterTheLastBlankWithinFiftyFiveCharacters) {
 
 TEST(AgeCaption, WordFollowsTheCountWithTheSignKept) {
   const std::pair<int32_t, const char*> rows[] = {
-      {1, "Возраст 1 день"},       {2, "Возраст 2 дня"},        {4, "Возраст 4 дня"},
-      {5, "Возраст 5 дней"},       {22, "Возраст 22 дня"},      {11, "Возраст 11 дней"},
-      {12, "Возраст 12 дней"},     {0, "Возраст 0 дней"},       {-1, "Возраст -1 день"},
-      {-22, "Возраст -22 дня"},    {-12, "Возраст -12 дней"},   {101, "Возраст 101 день"},
-      {104, "Возраст 104 дня"},    {111, "Возраст 111 дней"},   {112, "Возраст 112 дней"},
-      {1000, "Возраст 1000 дней"}, {1021, "Возраст 1021 день"},
-      {INT32_MAX, "Возраст 2147483647 дней"}, {INT32_MIN, "Возраст -2147483648 дней"},
+      {1, "Возраст 1 день"},
+      {2, "Возраст 2 дня"},
+      {4, "Возраст 4 дня"},
+      {5, "Возраст 5 дней"},
+      {22, "Возраст 22 дня"},
+      {11, "Возраст 11 дней"},
+      {12, "Возраст 12 дней"},
+      {0, "Возраст 0 дней"},
+      {-1, "Возраст -1 день"},
+      {-22, "Возраст -22 дня"},
+      {-12, "Возраст -12 дней"},
+      {101, "Возраст 101 день"},
+      {104, "Возраст 104 дня"},
+      {111, "Возраст 111 дней"},
+      {112, "Возраст 112 дней"},
+      {1000, "Возраст 1000 дней"},
+      {1021, "Возраст 1021 день"},
+      {INT32_MAX, "Возраст 2147483647 дней"},
+      {INT32_MIN, "Возраст -2147483648 дней"},
   };
   for (auto [count, caption] : rows) EXPECT_EQ(ToUtf8(AgeCaption(count)), caption) << count;
 }

@@ -1,22 +1,20 @@
 // The one file reader: exact bytes of the files it takes, and a typed refusal, without blocking or
 // reading on, of everything else.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <vector>
-
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/FileReader.h"
 
@@ -117,9 +115,9 @@ TEST_F(FileReaderTest, EverythingButARegularFileIsRefusedAtOnce) {
                         Case{fedFifo, FileFault::NotRegular, "No such device or address"},
                         Case{(folder_ / "zero").string(), FileFault::NotRegular, "No such device or address"},
                         Case{socketPath, FileFault::NotRegular, "No such device or address"}}) {
-    for (const auto& read : std::vector<std::function<std::string()>>{
-             [&] { return ReadFileBytes(c.path, 1 << 20); },
-             [&] { return std::string(MappedFile(c.path, 1 << 20).Bytes()); }}) {
+    for (const auto& read :
+         std::vector<std::function<std::string()>>{[&] { return ReadFileBytes(c.path, 1 << 20); },
+                                                   [&] { return std::string(MappedFile(c.path, 1 << 20).Bytes()); }}) {
       const Outcome outcome = Read(read);
       EXPECT_EQ(outcome.fault, c.fault) << c.path;
       EXPECT_EQ(outcome.message, "Cannot open file \"" + c.path + "\". " + c.systemText);

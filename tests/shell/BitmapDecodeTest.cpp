@@ -1,11 +1,10 @@
 // Bitmap decoding: the direct path for uncompressed 24-bit files against Qt's own BMP reader.
-#include <gtest/gtest.h>
-
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
+#include <gtest/gtest.h>
 
 #include "platform/AssetLoad.h"
 
@@ -69,12 +68,12 @@ TEST(DecodeBitmap, Uncompressed24BitEveryRowPaddingAndOrientation) {
     int gap, infoSize;
   };
   // Widths 1..5 cover every row padding (0 to 3 bytes); the last pixel of the last row ends the file.
-  const Case cases[] = {{1, 1, false, 0, 40},   {2, 3, false, 0, 40},  {3, 2, true, 0, 40},
-                        {4, 4, false, 0, 40},   {5, 3, true, 0, 40},   {7, 5, false, 6, 40},
+  const Case cases[] = {{1, 1, false, 0, 40},    {2, 3, false, 0, 40},   {3, 2, true, 0, 40},
+                        {4, 4, false, 0, 40},    {5, 3, true, 0, 40},    {7, 5, false, 6, 40},
                         {64, 33, false, 0, 124}, {33, 17, true, 0, 108}, {300, 2, false, 0, 40}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << (c.topDown ? " top-down" : " bottom-up")
-                                    << " gap " << c.gap << " header " << c.infoSize);
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << (c.topDown ? " top-down" : " bottom-up") << " gap " << c.gap
+                                    << " header " << c.infoSize);
     const QImage expected = RandomPicture(c.w, c.h);
     const QByteArray file = Bitmap24(expected, c.topDown, c.gap, c.infoSize);
     const QImage decoded = DecodeBitmap(file);

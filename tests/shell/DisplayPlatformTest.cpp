@@ -1,20 +1,17 @@
 // The program asks for X11 in a Wayland session, unless the user chose a platform, and starts no
 // session bus of its own.
-#include <gtest/gtest.h>
-
+#include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
-
-#include "app/DisplayPlatform.h"
-#include "app/SessionBus.h"
-
-#include <cstdio>
-
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include "app/DisplayPlatform.h"
+#include "app/SessionBus.h"
 
 namespace tiravel {
 namespace {
@@ -53,8 +50,7 @@ TEST(DisplayPlatform, X11InAWaylandSessionUnlessAPlatformWasChosen) {
     PreferX11();
     const auto platform = Env("QT_QPA_PLATFORM");
     EXPECT_EQ(platform.value_or("(unset)"), c.expected.value_or(c.platform.value_or("(unset)")))
-        << "WAYLAND_DISPLAY=" << c.wayland.value_or("(unset)")
-        << " QT_QPA_PLATFORM=" << c.platform.value_or("(unset)");
+        << "WAYLAND_DISPLAY=" << c.wayland.value_or("(unset)") << " QT_QPA_PLATFORM=" << c.platform.value_or("(unset)");
   }
   SetEnv("WAYLAND_DISPLAY", saved_wayland);
   SetEnv("QT_QPA_PLATFORM", saved_platform);

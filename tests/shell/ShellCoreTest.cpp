@@ -1,14 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
-#include <vector>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/AppError.h"
 #include "platform/AppTitle.h"
@@ -104,4 +102,3 @@ TEST(AssetPath, FormsOfThePaths) {
   SetExecutableFolderOverride(std::nullopt);
   EXPECT_EQ(ExecutableFolder().back(), '/');
 }
-

@@ -1,7 +1,6 @@
 // Entry point of the widget tests: one QApplication for the whole run.
-#include <gtest/gtest.h>
-
 #include <QApplication>
+#include <gtest/gtest.h>
 
 #include "platform/Accessible.h"
 #include "platform/Fonts.h"

@@ -20,14 +20,14 @@ class RecordingDialogs : public Dialogs {
   void OpenFile(QWidget* parent, const QString& startFolder, const QString& filter,
                 const std::function<void(const QString&)>& accepting) override;
 
-  QStringList errors;       // texts of error boxes
-  QStringList messages;     // texts of plain message boxes
-  QStringList questions;    // texts of OK/Cancel questions
-  QStringList boxes;        // every box of the three kinds in order, as "error: ", "message: ", "question: " + text
-  std::deque<bool> answers; // OK (true) or Cancel for the next questions; OK when empty
+  QStringList errors;        // texts of error boxes
+  QStringList messages;      // texts of plain message boxes
+  QStringList questions;     // texts of OK/Cancel questions
+  QStringList boxes;         // every box of the three kinds in order, as "error: ", "message: ", "question: " + text
+  std::deque<bool> answers;  // OK (true) or Cancel for the next questions; OK when empty
   QString lastStartFolder;
   QString lastFilter;
-  QString fileToAccept;     // empty: the open-file dialog is cancelled
+  QString fileToAccept;  // empty: the open-file dialog is cancelled
 
   void Clear() {
     errors.clear();

@@ -1,24 +1,23 @@
 // What assistive tools are told through Qt's accessibility interfaces (AT-SPI passes them on):
 // pictures that press as a left click does, named windows, the chart in words, text views, and
 // fields written by a tool.
-#include <gtest/gtest.h>
-
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QTest>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "biorhythm/BiorhythmChart.h"
-#include "shell/Unit6.h"
 #include "names/NameValueList.h"
 #include "platform/Cp1251.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/Unit4.h"
 #include "shell/Unit5.h"
+#include "shell/Unit6.h"
 #include "support/WindowSet.h"
 #include "workspace/Unit3.h"
 
@@ -72,7 +71,8 @@ TEST(Accessibility, ClickablePicturesArePushButtonsOrPageTabsWithAPressAction) {
         continue;
       }
       ++buttons;
-      EXPECT_EQ(iface->role(), tabs.contains(picture) ? QAccessible::PageTab : QAccessible::Button) << where.toStdString();
+      EXPECT_EQ(iface->role(), tabs.contains(picture) ? QAccessible::PageTab : QAccessible::Button)
+          << where.toStdString();
       EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << where.toStdString();
       EXPECT_EQ(iface->text(QAccessible::Name), picture->accessibleName());
       EXPECT_EQ(ActionsOf(picture), QStringList{QAccessibleActionInterface::pressAction()}) << where.toStdString();
@@ -92,21 +92,24 @@ TEST(Accessibility, PressRunsTheHandlersOfALeftClickInItsOrder) {
     QStringList missingFiles;
     std::function<void()> prepare;  // also run again before the press, to start from the same state
     std::function<TImage*()> picture;
-    QStringList expectedBoxes;      // "kind: " and a part of the text
-    std::function<void()> check;    // after the click and after the press
+    QStringList expectedBoxes;    // "kind: " and a part of the text
+    std::function<void()> check;  // after the click and after the press
   } cases[] = {
-      {"full text with neither picture nor name", {QStringLiteral("word.ico")},
+      {"full text with neither picture nor name",
+       {QStringLiteral("word.ico")},
        [] { Form3->Image6Click(); },
        [] { return Form3->Image9; },
        {QStringLiteral("error: word.ico"), QStringLiteral("message: Вы забыли ввести имя"),
         QStringLiteral("error: word.ico")},
        [] { EXPECT_EQ(Form3->RichEdit1->Height(), 0); }},
-      {"today button without its pictures", {QStringLiteral("batton_1.bmp"), QStringLiteral("batton_2.bmp")},
+      {"today button without its pictures",
+       {QStringLiteral("batton_1.bmp"), QStringLiteral("batton_2.bmp")},
        [] { Form3->DateTimePicker2->SetDate(QDate(2001, 1, 1)); },
        [] { return Form3->Image4; },
        {QStringLiteral("error: batton_2.bmp"), QStringLiteral("error: batton_1.bmp")},
        [] { EXPECT_EQ(Form3->DateTimePicker2->date(), QDate::currentDate()); }},
-      {"tab of page 3 without its picture", {QStringLiteral("закладка_3_1.bmp")},
+      {"tab of page 3 without its picture",
+       {QStringLiteral("закладка_3_1.bmp")},
        [] { Form3->Image5Click(); },
        [] { return Form3->Image10; },
        {QStringLiteral("error: закладка_3_1.bmp")},
@@ -172,9 +175,9 @@ TEST(Accessibility, WindowsAreNamedWindowsAndKeepTheirTitles) {
     const char* name;
     const char* title;
   } windows[] = {
-      {Form4, "Тиравель — заставка", "Тиравель"},   {Form1, "Тиравель — запуск", "Тиравель"},
-      {Form2, "Тиравель — меню", "Тиравель"},       {Form3, "Тиравель — биоритмы", "Тиравель"},
-      {Form5, "Тиравель — о программе", "Form5"},   {Form6, "Тиравель — настройки", "Form6"},
+      {Form4, "Тиравель — заставка", "Тиравель"}, {Form1, "Тиравель — запуск", "Тиравель"},
+      {Form2, "Тиравель — меню", "Тиравель"},     {Form3, "Тиравель — биоритмы", "Тиравель"},
+      {Form5, "Тиравель — о программе", "Form5"}, {Form6, "Тиравель — настройки", "Form6"},
   };
   for (const auto& w : windows) {
     EXPECT_EQ(Accessible(w.window)->role(), QAccessible::Window) << w.name;

@@ -1,7 +1,6 @@
 // The compatibility page: messages, forecasts, and the name dictionary afterwards.
-#include <gtest/gtest.h>
-
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "names/NameValueList.h"
 #include "platform/Handler.h"
@@ -40,12 +39,12 @@ QString ForecastFileValue(AssetFixture& assets, const char16_t* key) {
 TEST(Compatibility, MissingNamesAreReportedInOrder) {
   WindowSet set;
   RunHandler([] { Form3->Image13Click(); });
-  EXPECT_EQ(set.dialogs.messages,
-            (QStringList{QStringLiteral("Вы забыли ввести свою фамилию"), QStringLiteral("Вы забыли ввести свое имя"),
-                         QStringLiteral("Вы забыли ввести свое отчество"),
-                         QStringLiteral("Вы забыли ввести фамилию партнера"),
-                         QStringLiteral("Вы забыли ввести имя партнера"),
-                         QStringLiteral("Вы забыли ввести отчество партнера")}));
+  EXPECT_EQ(
+      set.dialogs.messages,
+      (QStringList{QStringLiteral("Вы забыли ввести свою фамилию"), QStringLiteral("Вы забыли ввести свое имя"),
+                   QStringLiteral("Вы забыли ввести свое отчество"),
+                   QStringLiteral("Вы забыли ввести фамилию партнера"), QStringLiteral("Вы забыли ввести имя партнера"),
+                   QStringLiteral("Вы забыли ввести отчество партнера")}));
   EXPECT_EQ(Form3->RichEdit2->Height(), 0);
   EXPECT_TRUE(DictionaryIsBack());
   set.dialogs.Clear();

@@ -1,18 +1,15 @@
 // Files that are no regular files where the program expects a text or a melody: refused at once
 // with the box a file that cannot be read gets, and the program goes on.
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QTest>
-
 #include <filesystem>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "music/MelodyPlayer.h"
+#include "platform/Handler.h"
 #include "shell/Unit5.h"
 #include "shell/Unit6.h"
-#include "platform/Handler.h"
 #include "support/WindowSet.h"
 #include "workspace/Unit3.h"
 
@@ -53,7 +50,8 @@ TEST(HostileFiles, DictionaryAndForecastsThatAreNoFilesGiveTheCannotOpenBox) {
   for (Kind kind : {Kind::Fifo, Kind::DeviceLink}) {
     WindowSet set([kind](AssetFixture& assets) { Plant(assets, QStringLiteral("имя.txt"), kind); });
     ASSERT_EQ(set.dialogs.errors.size(), 1);
-    EXPECT_EQ(set.dialogs.errors[0], QStringLiteral("Cannot open file \"") + set.assets.Path(QStringLiteral("имя.txt")) +
+    EXPECT_EQ(set.dialogs.errors[0], QStringLiteral("Cannot open file \"") +
+                                         set.assets.Path(QStringLiteral("имя.txt")) +
                                          QStringLiteral("\". No such device or address."));
     set.dialogs.Clear();
     Plant(set.assets, QStringLiteral("прогноз.txt"), kind);

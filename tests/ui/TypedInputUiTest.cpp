@@ -1,11 +1,10 @@
 // Dates typed whole into a date field, and the fields that only their arrows may change.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 #include <QWheelEvent>
+#include <gtest/gtest.h>
 
 #include "platform/Controls.h"
 #include "support/Typing.h"

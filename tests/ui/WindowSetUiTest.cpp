@@ -1,22 +1,20 @@
 // Start-up on good and bad asset folders, the exit question, the launcher and the menu.
-#include <gtest/gtest.h>
-
-#include <functional>
-
-#include <QApplication>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
 #include <typeinfo>
 
-#include "shell/AppWindow.h"
 #include "music/MelodyPlayer.h"
-#include "shell/Unit6.h"
+#include "shell/AppWindow.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/Unit4.h"
 #include "shell/Unit5.h"
+#include "shell/Unit6.h"
 #include "support/WindowSet.h"
 #include "workspace/Unit3.h"
 
@@ -235,8 +233,8 @@ TEST(WindowSet, ClickablePicturesAndFieldsCarryRussianNames) {
       if (image == nullptr || !image->OnClick) continue;
       ++pictures;
       EXPECT_TRUE(russian(image->accessibleName()))
-          << typeid(*window).name() << " " << image->geometry().x() << "," << image->geometry().y()
-          << ": \"" << image->accessibleName().toStdString() << "\"";
+          << typeid(*window).name() << " " << image->geometry().x() << "," << image->geometry().y() << ": \""
+          << image->accessibleName().toStdString() << "\"";
     }
   }
   // Menu items (6) and its close and minimise, the launcher's button, the tabs (3), the pages'

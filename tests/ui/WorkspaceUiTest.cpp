@@ -1,12 +1,11 @@
 // The workspace's pages driven through their controls: twins, day count, chart, name page.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextFragment>
+#include <gtest/gtest.h>
 
 #include "biorhythm/BiorhythmChart.h"
 #include "names/NameValueList.h"
@@ -205,7 +204,8 @@ TEST(Workspace, EnterWalksTheFields) {
     EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
   }
   Form3->Image5Click();
-  for (QWidget* field : std::initializer_list<QWidget*>{Form3->DateTimePicker1, Form3->DateTimePicker2, Form3->SpinEdit1}) {
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{Form3->DateTimePicker1, Form3->DateTimePicker2, Form3->SpinEdit1}) {
     field->setFocus();
     const int span = Form3->SpinEdit1->value();
     QTest::keyClick(field, Qt::Key_Return);

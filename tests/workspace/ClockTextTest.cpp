@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <QDateTime>
+#include <gtest/gtest.h>
 
 #include "workspace/ClockStrip.h"
 #include "workspace/ClockText.h"
@@ -13,8 +12,10 @@ namespace {
 bool HasZoneToken(const QString& format) {
   bool quoted = false;
   for (QChar c : format) {
-    if (c == u'\'') quoted = !quoted;
-    else if (!quoted && c == u't') return true;
+    if (c == u'\'')
+      quoted = !quoted;
+    else if (!quoted && c == u't')
+      return true;
   }
   return false;
 }
@@ -49,7 +50,10 @@ TEST(RemoveZoneFromTimeFormat, ZoneAndItsJointGoLiteralsStay) {
 TEST(ClockText, CommonLocalesShowTheTimeWithoutAZone) {
   const QTime morning(9, 5, 3);
   const QTime evening(21, 5, 3);
-  struct Row { const char* locale; ClockBars morningBars, eveningBars; };
+  struct Row {
+    const char* locale;
+    ClockBars morningBars, eveningBars;
+  };
   const Row rows[] = {
       {"ru_RU", {9, 5, 3}, {21, 5, 3}},
       {"de_DE", {9, 5, 3}, {21, 5, 3}},
@@ -67,8 +71,7 @@ TEST(ClockText, CommonLocalesShowTheTimeWithoutAZone) {
         EXPECT_TRUE(locale.toString(time, QLocale::LongFormat).startsWith(text))
             << row.locale << ": " << text.toStdString();
       }
-      EXPECT_EQ(ReadClockBars(text.toStdU16String(), -1, -1, -1), bars)
-          << row.locale << ": " << text.toStdString();
+      EXPECT_EQ(ReadClockBars(text.toStdU16String(), -1, -1, -1), bars) << row.locale << ": " << text.toStdString();
     }
   }
 }

@@ -74,8 +74,7 @@ std::string WriteNameTextRtf(std::string_view source) {
   std::size_t i = 0;
   while (i < lines.size() && lines[i].empty()) ++i;
   if (i < lines.size()) {
-    rtf += "\\pard\\qc\\sa200\\sl276\\slmult1\\cf1\\b\\i0\\f0\\fs36 " + Escape(lines[i]) +
-           "\\cf2\\b0\\fs24\\par\r\n";
+    rtf += "\\pard\\qc\\sa200\\sl276\\slmult1\\cf1\\b\\i0\\f0\\fs36 " + Escape(lines[i]) + "\\cf2\\b0\\fs24\\par\r\n";
     ++i;
   }
   for (; i < lines.size(); ++i) {

@@ -82,8 +82,7 @@ void ConvertNames(const fs::path& srcDir, const fs::path& dstDir) {
     for (const auto& entry : fs::directory_iterator(dir)) {
       if (entry.path().extension() != ".txt") continue;
       std::string source = ReadFile(entry.path());
-      std::string bytes = std::string(kind) == "rtf" ? WriteNameTextRtf(source)
-                                                     : ToWindowsText(source, entry.path());
+      std::string bytes = std::string(kind) == "rtf" ? WriteNameTextRtf(source) : ToWindowsText(source, entry.path());
       WriteFile(dstDir / entry.path().filename(), bytes);
     }
   }
