@@ -59,16 +59,7 @@ QString LongTimeFormatWithoutZone(const QLocale& locale) {
 }
 
 QString ClockText(const QTime& time, const QLocale& locale) {
-  // The clock asks twenty times a second; the format changes only with the locale.
-  thread_local QLocale formatLocale;
-  thread_local QString format;
-  thread_local bool known = false;
-  if (!known || formatLocale != locale) {
-    format = LongTimeFormatWithoutZone(locale);
-    formatLocale = locale;
-    known = true;
-  }
-  return locale.toString(time, format);
+  return locale.toString(time, LongTimeFormatWithoutZone(locale));
 }
 
 }  // namespace tiravel

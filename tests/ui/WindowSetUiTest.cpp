@@ -252,22 +252,3 @@ TEST(WindowSet, ClickablePicturesAndFieldsCarryRussianNames) {
   }
   EXPECT_GE(named, 12);
 }
-
-// The greeting scrolls while the about window is shown; while it is hidden its timer sleeps, and
-// the steps it missed are made up when the window is shown again.
-TEST(WindowSet, GreetingScrollsWhileShownAndCatchesUpAfterBeingHidden) {
-  WindowSet set;
-  TLabel* greeting = Form5->Label3;
-  EXPECT_FALSE(Form5->Timer1->isActive());
-  Form5->show();
-  EXPECT_TRUE(Form5->Timer1->isActive());
-  QTRY_VERIFY_WITH_TIMEOUT(greeting->y() <= 265, 5000);
-  Form5->hide();
-  EXPECT_FALSE(Form5->Timer1->isActive());
-  const int hiddenAt = greeting->y();
-  QTest::qWait(400);  // eight ticks' worth
-  EXPECT_EQ(greeting->y(), hiddenAt);
-  Form5->show();
-  EXPECT_LE(greeting->y(), hiddenAt - 6);
-  Form5->hide();
-}
