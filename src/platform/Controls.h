@@ -56,7 +56,6 @@ class TImage : public QWidget {
   void SetBitmap(const QImage& bitmap);
   void SetDeferredBitmap(std::unique_ptr<DeferredBitmap> bitmap);
   void SetIcon(const QImage& icon);
-  bool HasBitmap() const { return isBitmap_ && !PictureSize().isEmpty(); }
   QSize PictureSize() const;
   // The picture's pixels, read first when they are still deferred.
   const QImage& Pixels();

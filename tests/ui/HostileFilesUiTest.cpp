@@ -97,7 +97,7 @@ TEST(HostileFiles, PictureCutShortAfterStartUpLeavesItsWindowBlank) {
   file.close();
   Form5->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
-  EXPECT_FALSE(Form5->Image1->HasBitmap());
+  EXPECT_TRUE(Form5->Image1->Pixels().isNull());
   const QImage shown = Form5->grab().toImage();
   EXPECT_FALSE(shown.isNull());
   EXPECT_TRUE(set.dialogs.errors.isEmpty());
