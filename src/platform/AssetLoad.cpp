@@ -2,14 +2,12 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/AppError.h"
@@ -109,8 +107,8 @@ std::optional<QImage> DecodeUncompressed24(const QByteArray& data) {
 }
 
 // A checked uncompressed 24-bit bitmap file, kept open: its pixels are read when first needed,
-// with pread, so that a file changed since cannot fault the program (a short read gives no
-// picture).
+// read rather than mapped, so that a file changed since cannot fault the program (a short read
+// gives no picture).
 class DeferredFileBitmap : public DeferredBitmap {
  public:
   DeferredFileBitmap(std::unique_ptr<ReadableFile> file, const Rows24& layout)
@@ -121,22 +119,24 @@ class DeferredFileBitmap : public DeferredBitmap {
   uint32_t PixelColorRef(int x, int y) const override {
     if (x < 0 || y < 0 || x >= layout_.width || y >= layout_.rows) return 0x00FFFFFF;
     const qint64 row = layout_.bottomUp ? layout_.rows - 1 - y : y;
-    const std::string bgr = file_->ReadAt(static_cast<std::size_t>(layout_.pixelsAt + row * layout_.stride + x * 3), 3);
-    if (bgr.size() != 3) return 0x00FFFFFF;
-    return uint32_t(uchar(bgr[2])) | uint32_t(uchar(bgr[1])) << 8 | uint32_t(uchar(bgr[0])) << 16;
+    uchar bgr[3];
+    try {
+      const auto at = static_cast<std::size_t>(layout_.pixelsAt + row * layout_.stride + x * 3);
+      if (file_->ReadInto(at, bgr, sizeof bgr) != sizeof bgr) return 0x00FFFFFF;
+    } catch (const FileReadError&) {
+      return 0x00FFFFFF;
+    }
+    return uint32_t(bgr[2]) | uint32_t(bgr[1]) << 8 | uint32_t(bgr[0]) << 16;
   }
 
   QImage Decode() const override {
     QImage image = PrefaultedImage(layout_.width, layout_.rows, layout_.stride);
     if (image.isNull()) return {};
     const auto total = static_cast<std::size_t>(layout_.stride * layout_.rows);
-    std::size_t done = 0;
-    while (done < total) {
-      const ssize_t got = ::pread(file_->Descriptor(), image.bits() + done, total - done,
-                                  static_cast<off_t>(layout_.pixelsAt + static_cast<qint64>(done)));
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) return {};
-      done += static_cast<std::size_t>(got);
+    try {
+      if (file_->ReadInto(static_cast<std::size_t>(layout_.pixelsAt), image.bits(), total) != total) return {};
+    } catch (const FileReadError&) {
+      return {};
     }
     OrderRows(image, layout_);
     return image;
@@ -183,7 +183,6 @@ void LoadPicture(TImage* image, std::u16string_view literal) {
     }
   }
   const std::string data = file->ReadAt(0, file->Size());
-  if (data.size() != file->Size()) throw FileReadError(FileFault::ReadError, "Cannot read file \"" + path + "\"");
   const QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
   QImage picture;
   if (icon) {

@@ -76,21 +76,18 @@ void TImage::SetBitmap(const QImage& bitmap) {
   // for pictures that stay in memory for the whole run, most of them in hidden windows.
   picture_ = bitmap.convertToFormat(QImage::Format_BGR888);
   deferred_.reset();
-  isBitmap_ = true;
   update();
 }
 
 void TImage::SetDeferredBitmap(std::unique_ptr<DeferredBitmap> bitmap) {
   picture_ = QImage();
   deferred_ = std::move(bitmap);
-  isBitmap_ = true;
   update();
 }
 
 void TImage::SetIcon(const QImage& icon) {
   picture_ = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   deferred_.reset();
-  isBitmap_ = false;
   update();
 }
 

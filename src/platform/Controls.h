@@ -85,7 +85,6 @@ class TImage : public QWidget {
 
   QImage picture_;
   std::unique_ptr<DeferredBitmap> deferred_;
-  bool isBitmap_ = false;
 };
 
 // Puts the control at its place in its parent.

@@ -48,9 +48,15 @@ ReadableFile::~ReadableFile() { ::close(fd_); }
 
 std::string ReadableFile::ReadAt(std::size_t offset, std::size_t count) const {
   std::string bytes(count, '\0');
+  bytes.resize(ReadInto(offset, bytes.data(), count));
+  return bytes;
+}
+
+std::size_t ReadableFile::ReadInto(std::size_t offset, void* out, std::size_t count) const {
+  auto* into = static_cast<char*>(out);
   std::size_t used = 0;
   while (used < count) {
-    const ssize_t got = ::pread(fd_, bytes.data() + used, count - used, static_cast<off_t>(offset + used));
+    const ssize_t got = ::pread(fd_, into + used, count - used, static_cast<off_t>(offset + used));
     if (got < 0) {
       if (errno == EINTR) continue;
       Fail(FileFault::ReadError, path_, errno);
@@ -58,8 +64,7 @@ std::string ReadableFile::ReadAt(std::size_t offset, std::size_t count) const {
     if (got == 0) break;
     used += static_cast<std::size_t>(got);
   }
-  bytes.resize(used);
-  return bytes;
+  return used;
 }
 
 namespace {

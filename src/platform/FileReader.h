@@ -43,6 +43,8 @@ class ReadableFile {
 
   // At most `count` bytes from `offset`; fewer only at the end of the file.
   std::string ReadAt(std::size_t offset, std::size_t count) const;
+  // The same into `out`; returns how many bytes it read.
+  std::size_t ReadInto(std::size_t offset, void* out, std::size_t count) const;
 
  private:
   std::string path_;

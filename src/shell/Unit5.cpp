@@ -71,9 +71,10 @@ void TForm5::FormCreate() {
   ApplySkin(this, Image1);
   ReassertTopMost(this);
   Drag.Reset();
+  const QColor skin = SkinColour(Image1, layout::about::skinPixel.x, layout::about::skinPixel.y);
   for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Panel1),
                            static_cast<QWidget*>(Label3)}) {
-    SetBackgroundColour(control, SkinColour(Image1, layout::about::skinPixel.x, layout::about::skinPixel.y));
+    SetBackgroundColour(control, skin);
   }
   Label2->SetCaption(AboutText(QStringLiteral(":/about/credits.txt")));
   Label3->SetCaption(AboutText(QStringLiteral(":/about/greeting.txt")));

@@ -62,9 +62,10 @@ void TForm6::FormCreate() {
   ApplySkin(this, Image1);
   Drag.Reset();
   Label1->SetCaption(QStringLiteral("Изменить\rмузыку"));
+  const QColor skin = SkinColour(Image1, layout::settings::skinPixel.x, layout::settings::skinPixel.y);
   for (QWidget* control :
        {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(Label1)}) {
-    SetBackgroundColour(control, SkinColour(Image1, layout::settings::skinPixel.x, layout::settings::skinPixel.y));
+    SetBackgroundColour(control, skin);
   }
 }
 

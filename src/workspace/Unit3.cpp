@@ -146,8 +146,8 @@ void TForm3::FormCreate() {
                                    DateTimePicker3, RichEdit1, Panel3,       Edit4,           Edit5,           Edit6,
                                    DateTimePicker4, Label25,   Label26,      Edit10,          Edit11,          Edit12,
                                    DateTimePicker5, RichEdit2};
-  for (QWidget* control : skinned)
-    SetBackgroundColour(control, SkinColour(Image1, layout::workspace::skinPixel.x, layout::workspace::skinPixel.y));
+  const QColor skin = SkinColour(Image1, layout::workspace::skinPixel.x, layout::workspace::skinPixel.y);
+  for (QWidget* control : skinned) SetBackgroundColour(control, skin);
   // 9. The name page's birth date is today.
   DateTimePicker3->SetDate(QDate::currentDate());
   // 10. Shape.
