@@ -164,7 +164,7 @@ void TLabel::SetCaption(const QString& caption) {
 
 void TLabel::SizeToCaption() {
   sizePending_ = true;
-  if (testAttribute(Qt::WA_WState_Polished)) EnsureSized();
+  if (isVisible()) EnsureSized();
 }
 
 void TLabel::EnsureSized() {
@@ -175,7 +175,7 @@ void TLabel::EnsureSized() {
 
 bool TLabel::event(QEvent* event) {
   const bool handled = QLabel::event(event);
-  if (event->type() == QEvent::Polish) EnsureSized();
+  if (event->type() == QEvent::Show) EnsureSized();
   return handled;
 }
 

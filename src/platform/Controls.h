@@ -99,9 +99,10 @@ class TLabel : public QLabel {
   // Sets the caption (lines separated by CR) and sizes the label to it.
   void SetCaption(const QString& caption);
   QString Caption() const { return caption_; }
-  // Sizes the label to its caption in its font. Measuring text is what costs at start-up, so a
-  // label whose window has not been shown yet is sized when it is polished, just before its first
-  // show, or when EnsureSized asks for its size earlier.
+  // Sizes the label to its caption in its font. Measuring text loads the fonts, which costs time
+  // and memory, so a label that is not shown is sized when it is next shown (before its window is
+  // drawn), or when EnsureSized asks for its size earlier. Polishing is no such moment: Qt polishes
+  // every widget in the first turn of the event loop, hidden windows' included.
   void SizeToCaption();
   void EnsureSized();
 

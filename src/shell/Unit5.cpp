@@ -61,7 +61,7 @@ TForm5::TForm5() {
   Timer1 = new QTimer(this);
   Timer1->setInterval(50);
   connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); });
-  Timer1->start();
+  hiddenSince_.start();  // the timer starts with the window's first show, and catches up then
 }
 
 void TForm5::FormCreate() {
@@ -95,6 +95,28 @@ void TForm5::Image3Click() { MinimizeApplication(); }
 void TForm5::Image1MouseDown(int x, int y) { Drag.Press(x, y); }
 
 void TForm5::Image1MouseUp(int x, int y) { MoveByDrag(this, Drag, x, y); }
+
+void TForm5::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (hiddenSince_.isValid()) {
+    const qint64 missed = hiddenSince_.elapsed() / Timer1->interval();
+    hiddenSince_.invalidate();
+    // The greeting comes round again after the panel's height and its own: only the steps of the
+    // last round change where it stands.
+    Label3->EnsureSized();
+    const qint64 round = Panel1->height() + Label3->height();
+    if (round > 0) {
+      for (qint64 step = missed % round; step > 0; --step) RunHandler([this] { Timer1Timer(); });
+    }
+  }
+  Timer1->start();
+}
+
+void TForm5::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  Timer1->stop();
+  if (!hiddenSince_.isValid()) hiddenSince_.start();
+}
 
 // A close from the window system (Alt+F4, a task bar or pager) does what its close picture does.
 void TForm5::closeEvent(QCloseEvent* event) {

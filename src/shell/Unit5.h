@@ -1,6 +1,7 @@
 // Form5: the about window with its title, credits and the scrolling greeting.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,6 +28,13 @@ class TForm5 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // The greeting's timer wakes the program only while the window is shown; the steps it would
+  // have taken while the window was hidden are made up when it is shown again.
+  QElapsedTimer hiddenSince_;
 };
 
 }  // namespace tiravel

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QTime>
+#include <utility>
 
 #include "biorhythm/BiorhythmChart.h"
 #include "music/MelodyPlayer.h"
@@ -65,19 +66,26 @@ void TForm3::ConnectHandlers() {
   Image10->OnClick = [this] { Image10Click(); };
   for (TImage* close : {Image2, Image7, Image12}) close->OnClick = [this] { Image2Click(); };
   for (TImage* minimise : {Image3, Image8, Image11}) minimise->OnClick = [this] { Image3Click(); };
-
   for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) box->OnClick = [this] { CheckBoxClick(); };
+  Image4->OnMouseDown = [this](Qt::MouseButton, int, int) { Image4MouseDown(); };
+  Image4->OnClick = [this] { Image4Click(); };
+  Image4->OnMouseUp = [this](Qt::MouseButton, int, int) { Image4MouseUp(); };
+  Image9->OnClick = [this] { Image9Click(); };
+  Image9->OnMouseDown = [this](Qt::MouseButton, int, int) { Image9MouseDown(); };
+  Image9->OnMouseUp = [this](Qt::MouseButton, int, int) { Image9MouseUp(); };
+  Image13->OnClick = [this] { Image13Click(); };
+  Image14->OnClick = [this] { Image14Click(); };
+}
+
+void TForm3::ConnectFieldHandlers() {
   SpinEdit1->OnChange = [this] { SpinEdit1Change(); };
   PaintBox1->OnPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
   DateTimePicker1->OnChange = [this] { DateTimePicker1Change(); };
   DateTimePicker2->OnChange = [this] { DateTimePicker2Change(); };
-  for (auto* control : {static_cast<QWidget*>(DateTimePicker1), static_cast<QWidget*>(DateTimePicker2)}) {
-    static_cast<TDateTimePicker*>(control)->OnKeyPress = [this](char16_t& key) { FocusChartOnEnter(key); };
+  for (TDateTimePicker* picker : std::initializer_list<TDateTimePicker*>{DateTimePicker1, DateTimePicker2}) {
+    picker->OnKeyPress = [this](char16_t& key) { FocusChartOnEnter(key); };
   }
   SpinEdit1->OnKeyPress = [this](char16_t& key) { FocusChartOnEnter(key); };
-  Image4->OnMouseDown = [this](Qt::MouseButton, int, int) { Image4MouseDown(); };
-  Image4->OnClick = [this] { Image4Click(); };
-  Image4->OnMouseUp = [this](Qt::MouseButton, int, int) { Image4MouseUp(); };
   Edit7->OnChange = [this] { Edit7Change(); };
   Edit8->OnChange = [this] { Edit8Change(); };
   Edit9->OnChange = [this] { Edit9Change(); };
@@ -90,18 +98,39 @@ void TForm3::ConnectHandlers() {
   Edit2->OnKeyPress = [this](char16_t& key) { Edit2KeyPress(key); };
   Edit3->OnKeyPress = [this](char16_t& key) { Edit3KeyPress(key); };
   DateTimePicker3->OnKeyPress = [this](char16_t& key) { DateTimePicker3KeyPress(key); };
-  Image9->OnClick = [this] { Image9Click(); };
-  Image9->OnMouseDown = [this](Qt::MouseButton, int, int) { Image9MouseDown(); };
-  Image9->OnMouseUp = [this](Qt::MouseButton, int, int) { Image9MouseUp(); };
 
-  Image13->OnClick = [this] { Image13Click(); };
-  Image14->OnClick = [this] { Image14Click(); };
   Edit4->OnChange = [this] { Edit4Change(); };
   Edit5->OnChange = [this] { Edit5Change(); };
   Edit6->OnChange = [this] { Edit6Change(); };
   DateTimePicker4->OnChange = [this] { DateTimePicker4Change(); };
-  for (TEdit* partner : {Edit10, Edit11, Edit12}) partner->OnChange = [this] { CollapseForecast(); };
+  for (TEdit* partner : std::initializer_list<TEdit*>{Edit10, Edit11, Edit12})
+    partner->OnChange = [this] { CollapseForecast(); };
   DateTimePicker5->OnChange = [this] { CollapseForecast(); };
+}
+
+void TForm3::EnsureFields() {
+  if (fieldsBuilt_) return;
+  fieldsBuilt_ = true;
+  BuildFields();
+  ConnectFieldHandlers();
+  // What the window's creation did to the fields, in its order; a step that fails stops the rest,
+  // as it would have stopped the creation.
+  RunHandler([this] {
+    for (const auto& step : std::exchange(fieldSteps_, {})) step();
+  });
+}
+
+void TForm3::WhenFieldsBuilt(std::function<void()> step) {
+  if (fieldsBuilt_) {
+    step();
+  } else {
+    fieldSteps_.push_back(std::move(step));
+  }
+}
+
+void TForm3::setVisible(bool visible) {
+  if (visible) EnsureFields();
+  QWidget::setVisible(visible);
 }
 
 void TForm3::FormCreate() {
@@ -136,25 +165,32 @@ void TForm3::FormCreate() {
   SetBarColour(ProgressBar2, QColor(255, 255, 0));
   SetBarColour(ProgressBar3, QColor(0, 0, 128));
   // 7. The chosen day is today.
-  DateTimePicker2->SetDate(QDate::currentDate());
+  WhenFieldsBuilt([this, today = QDate::currentDate()] { DateTimePicker2->SetDate(today); });
   // 8. Controls take the colour of the background's skin pixel.
-  const QList<QWidget*> skinned = {CheckBox1,       CheckBox2, CheckBox3,    CheckBox4,       Label1,          Label4,
-                                   Label5,          Label6,    SpinEdit1,    DateTimePicker2, DateTimePicker1, Label2,
-                                   Label3,          Chart1,    ProgressBar1, ProgressBar2,    ProgressBar3,    Label7,
-                                   Edit7,           Label9,    Edit8,        Label11,         Edit9,           Panel1,
-                                   Panel2,          Label13,   Edit1,        Label14,         Edit2,           Edit3,
-                                   DateTimePicker3, RichEdit1, Panel3,       Edit4,           Edit5,           Edit6,
-                                   DateTimePicker4, Label25,   Label26,      Edit10,          Edit11,          Edit12,
-                                   DateTimePicker5, RichEdit2};
   const QColor skin = SkinColour(Image1, layout::workspace::skinPixel.x, layout::workspace::skinPixel.y);
-  for (QWidget* control : skinned) SetBackgroundColour(control, skin);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           CheckBox1, CheckBox2,    CheckBox3,    CheckBox4,    Label1,  Label4, Label5,  Label6,
+           Label3,    ProgressBar1, ProgressBar2, ProgressBar3, Label7,  Label9, Label11, Panel1,
+           Panel2,    Label13,      Label14,      Panel3,       Label25, Label26}) {
+    SetBackgroundColour(control, skin);
+  }
+  WhenFieldsBuilt([this, skin] {
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             SpinEdit1, DateTimePicker2, DateTimePicker1, Label2,    Chart1, Edit7, Edit8, Edit9,           Edit1,
+             Edit2,     Edit3,           DateTimePicker3, RichEdit1, Edit4,  Edit5, Edit6, DateTimePicker4, Edit10,
+             Edit11,    Edit12,          DateTimePicker5, RichEdit2}) {
+      SetBackgroundColour(field, skin);
+    }
+  });
   // 9. The name page's birth date is today.
-  DateTimePicker3->SetDate(QDate::currentDate());
+  WhenFieldsBuilt([this, today = QDate::currentDate()] { DateTimePicker3->SetDate(today); });
   // 10. Shape.
   ApplySkin(this, Image1);
   // 11. Page 1 computed once.
-  Action1Execute();
-  Action2Execute();
+  WhenFieldsBuilt([this] {
+    Action1Execute();
+    Action2Execute();
+  });
   // 12. Top-most.
   ReassertTopMost(this);
 }

@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Controls.h"
 
@@ -14,6 +16,32 @@ namespace tiravel {
 class BiorhythmChart;
 class MelodyPlayer;
 class NameValueList;
+class TForm3;
+
+// A field of the workspace (edit, date, span or text view), or a control page 1 computes from
+// them. Laying out a field's text loads the fonts, which is most of what building the windows
+// costs, so these controls are built when the workspace is first shown or when one of them is
+// first used, whichever comes first. The handle is used as the pointer it stands for.
+template <class T>
+class LateControl {
+ public:
+  explicit LateControl(TForm3* form) : form_(form) {}
+  // A copy made before the controls are built would keep no control: use the pointer instead.
+  LateControl(const LateControl&) = delete;
+  T* get() const;
+  T* operator->() const { return get(); }
+  operator T*() const { return get(); }  // NOLINT(google-explicit-constructor): stands for the pointer
+
+ private:
+  friend class TForm3;
+  LateControl& operator=(T* control) {
+    control_ = control;
+    return *this;
+  }
+
+  TForm3* form_;
+  T* control_ = nullptr;
+};
 
 // Days from the birth date to the chosen day; written only by Action1Execute.
 extern int32_t DayCount;
@@ -25,6 +53,9 @@ class TForm3 : public QWidget {
 
   void FormCreate();
   void FormActivate();
+  // Builds the fields and runs what the window's creation left for them, once (Unit3Layout.cpp).
+  void EnsureFields();
+  void setVisible(bool visible) override;
 
   // Page switching, close and minimise.
   void Image5Click();
@@ -92,44 +123,57 @@ class TForm3 : public QWidget {
   QTimer* Timer1;
 
   // Page 1.
-  TLabel *Label9, *Label7, *Label6, *Label5, *Label4, *Label3, *Label2, *Label11, *Label1;
+  TLabel *Label9, *Label7, *Label6, *Label5, *Label4, *Label3, *Label11, *Label1;
+  LateControl<TLabel> Label2{this};
   TImage *Image4, *Image3, *Image2;
-  TDateTimePicker *DateTimePicker2, *DateTimePicker1;
+  LateControl<TDateTimePicker> DateTimePicker2{this}, DateTimePicker1{this};
   TCheckBox *CheckBox4, *CheckBox3, *CheckBox2, *CheckBox1;
-  BiorhythmChart* Chart1;
-  TPaintBox* PaintBox1;
+  LateControl<BiorhythmChart> Chart1{this};
+  LateControl<TPaintBox> PaintBox1{this};
   QProgressBar *ProgressBar1, *ProgressBar2, *ProgressBar3;
-  TSpinEdit* SpinEdit1;
-  TEdit *Edit7, *Edit8, *Edit9;
+  LateControl<TSpinEdit> SpinEdit1{this};
+  LateControl<TEdit> Edit7{this}, Edit8{this}, Edit9{this};
 
   // Page 2.
   TImage *Image7, *Image8, *Image9;
   TLabel *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19;
-  TEdit *Edit1, *Edit2, *Edit3;
-  TDateTimePicker* DateTimePicker3;
-  TRichEdit* RichEdit1;
+  LateControl<TEdit> Edit1{this}, Edit2{this}, Edit3{this};
+  LateControl<TDateTimePicker> DateTimePicker3{this};
+  LateControl<TRichEdit> RichEdit1{this};
 
   // Page 3.
   TImage *Image11, *Image12, *Image13, *Image14;
   TLabel *Label20, *Label21, *Label22, *Label8, *Label10, *Label12, *Label23, *Label24, *Label25, *Label26;
-  TEdit *Edit4, *Edit5, *Edit6, *Edit10, *Edit11, *Edit12;
-  TDateTimePicker *DateTimePicker4, *DateTimePicker5;
-  TRichEdit* RichEdit2;
+  LateControl<TEdit> Edit4{this}, Edit5{this}, Edit6{this}, Edit10{this}, Edit11{this}, Edit12{this};
+  LateControl<TDateTimePicker> DateTimePicker4{this}, DateTimePicker5{this};
+  LateControl<TRichEdit> RichEdit2{this};
 
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildFrame();  // Unit3Layout.cpp, as are the pages
+  void BuildFrame();  // Unit3Layout.cpp, as are the pages and their fields
   void BuildPage1();
   void BuildPage2();
   void BuildPage3();
+  void BuildFields();
   void ConnectHandlers();
+  void ConnectFieldHandlers();
+  // Runs the step now when the fields are built, else once they are.
+  void WhenFieldsBuilt(std::function<void()> step);
   void ShowForecast(const std::u16string& key);
 
   std::unique_ptr<NameValueList> valueList_;
   std::unique_ptr<MelodyPlayer> player_;
+  bool fieldsBuilt_ = false;
+  std::vector<std::function<void()>> fieldSteps_;
 };
+
+template <class T>
+T* LateControl<T>::get() const {
+  form_->EnsureFields();
+  return control_;
+}
 
 }  // namespace tiravel

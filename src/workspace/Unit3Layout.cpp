@@ -129,8 +129,6 @@ void TForm3::BuildPage1() {
   Label5 = PageLabel(page, QStringLiteral("Отображать"), 116, 424);
   Label4 = PageLabel(page, QStringLiteral("Cегодня"), 24, 440);  // Latin C, as the layout has it
   Label3 = PageLabel(page, QStringLiteral("Дата рождения"), 16, 352);
-  Label2 = PageLabel(page, QStringLiteral("Label2"), 24, 312);
-  SetTextColour(Label2, Qt::black);
   Label11 = PageLabel(page, QStringLiteral("Отчество:"), 256, 472);
   Label1 = new TLabel(page, QString());
   Label1->setFont(LayoutFont(kSansFamily, 32));
@@ -139,10 +137,6 @@ void TForm3::BuildPage1() {
   Image4 = PictureButton(page, layout::workspace::todayButton, QStringLiteral("Вернуть сегодняшний день"));
   Image3 = PictureButton(page, layout::workspace::pageMinimise, QStringLiteral("Свернуть"));
   Image2 = PictureButton(page, layout::workspace::pageClose, QStringLiteral("Закрыть"));
-  DateTimePicker2 =
-      PagePicker(page, TDateTimePicker::Style::UpDown, 16, 472, 121, QDate::currentDate(), QStringLiteral("Cегодня"));
-  DateTimePicker1 = PagePicker(page, TDateTimePicker::Style::UpDown, 16, 376, 121, QDate(2007, 11, 29),
-                               QStringLiteral("Дата рождения"));
   const struct {
     TCheckBox** box;
     const char* caption;
@@ -165,19 +159,9 @@ void TForm3::BuildPage1() {
   // The boxes overlap their left neighbours by a pixel: each stands above the one to its left, so
   // that its own left edge shows.
   for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) box->raise();
-  Chart1 = Place(new BiorhythmChart(page), 4, 48, 645, 250);
-  Chart1->setFocusPolicy(Qt::StrongFocus);  // Enter in the date and span fields moves the focus here
-  Chart1->setAccessibleName(QStringLiteral("График биоритмов"));
-  PaintBox1 = Place(new TPaintBox(Chart1), 1, 1, 643, 248);
   ProgressBar1 = ClockBar(page, 701, 23, QStringLiteral("Часы"));
   ProgressBar2 = ClockBar(page, 677, 59, QStringLiteral("Минуты"));
   ProgressBar3 = ClockBar(page, 653, 59, QStringLiteral("Секунды"));
-  SpinEdit1 = Place(new TSpinEdit(page, 2, 16, 12), 144, 472, 57, 34);
-  SpinEdit1->setFont(PageFont());
-  SpinEdit1->setAccessibleName(QStringLiteral("Отображать дней"));
-  Edit7 = PageEdit(page, 360, 376, 217, 32, QStringLiteral("Фамилия"));
-  Edit8 = PageEdit(page, 360, 424, 217, 32, QStringLiteral("Имя"));
-  Edit9 = PageEdit(page, 360, 472, 217, 32, QStringLiteral("Отчество"));
 }
 
 void TForm3::BuildPage2() {
@@ -194,18 +178,6 @@ void TForm3::BuildPage2() {
   for (TLabel* label : {Label13, Label16, Label17, Label18, Label19}) SetTextColour(label, kOlive);
   Image9 = PictureButton(page, {86, 144, 33, 33}, QStringLiteral("Полное значение имени"));
   Image9->setToolTip(QStringLiteral("Полное значение имени"));
-  Edit1 = PageEdit(page, 14, 112, 200, 32, QStringLiteral("Введите имя"));
-  Edit2 = PageEdit(page, 14, 40, 200, 32, QStringLiteral("Введите фамилию"));
-  Edit3 = PageEdit(page, 14, 216, 200, 32, QStringLiteral("Введите отчество"));
-  DateTimePicker3 = PagePicker(page, TDateTimePicker::Style::DropDown, 238, 40, 129, QDate::currentDate(),
-                               QStringLiteral("Введите дату рождения"));
-  RichEdit1 = Place(new TRichEdit(page), 14, 248, 721, 0);
-  RichEdit1->setFont(LayoutFont(kSerifFamily, 19, false, true));
-  RichEdit1->setAccessibleName(QStringLiteral("Полное значение имени"));
-  setTabOrder(Edit2, Edit1);
-  setTabOrder(Edit1, Edit3);
-  setTabOrder(Edit3, DateTimePicker3);
-  setTabOrder(DateTimePicker3, RichEdit1);
 }
 
 void TForm3::BuildPage3() {
@@ -231,6 +203,52 @@ void TForm3::BuildPage3() {
   // The hint begins with a Latin C, as the layout has it.
   Image14 = PictureButton(page, {16, 264, 33, 33}, QStringLiteral("Совместимость по Фэн-Шуй"));
   Image14->setToolTip(QStringLiteral("Cовместимость по Фэн-Шуй"));
+}
+
+// The fields, and the label and chart page 1 computes from them, each put in its place among its
+// page's controls: the order of a page's children is how they stack and how a screen reader lists
+// them, and the focus chain is the order Tab walks them.
+void TForm3::BuildFields() {
+  QWidget* page = Panel1;
+  Label2 = PageLabel(page, QStringLiteral("Label2"), 24, 312);
+  SetTextColour(Label2, Qt::black);
+  Label2->stackUnder(Label11);
+  DateTimePicker2 =
+      PagePicker(page, TDateTimePicker::Style::UpDown, 16, 472, 121, QDate::currentDate(), QStringLiteral("Cегодня"));
+  DateTimePicker1 = PagePicker(page, TDateTimePicker::Style::UpDown, 16, 376, 121, QDate(2007, 11, 29),
+                               QStringLiteral("Дата рождения"));
+  DateTimePicker2->stackUnder(CheckBox1);
+  DateTimePicker1->stackUnder(CheckBox1);
+  Chart1 = Place(new BiorhythmChart(page), 4, 48, 645, 250);
+  Chart1->setFocusPolicy(Qt::StrongFocus);  // Enter in the date and span fields moves the focus here
+  Chart1->setAccessibleName(QStringLiteral("График биоритмов"));
+  Chart1->stackUnder(ProgressBar1);
+  PaintBox1 = Place(new TPaintBox(Chart1), 1, 1, 643, 248);
+  SpinEdit1 = Place(new TSpinEdit(page, 2, 16, 12), 144, 472, 57, 34);
+  SpinEdit1->setFont(PageFont());
+  SpinEdit1->setAccessibleName(QStringLiteral("Отображать дней"));
+  Edit7 = PageEdit(page, 360, 376, 217, 32, QStringLiteral("Фамилия"));
+  Edit8 = PageEdit(page, 360, 424, 217, 32, QStringLiteral("Имя"));
+  Edit9 = PageEdit(page, 360, 472, 217, 32, QStringLiteral("Отчество"));
+  const QList<QWidget*> page1Order = {DateTimePicker2, DateTimePicker1, CheckBox4, CheckBox3, CheckBox2, CheckBox1,
+                                      Chart1,          SpinEdit1,       Edit7,     Edit8,     Edit9};
+  for (qsizetype i = 1; i < page1Order.size(); ++i) setTabOrder(page1Order[i - 1], page1Order[i]);
+
+  page = Panel2;
+  Edit1 = PageEdit(page, 14, 112, 200, 32, QStringLiteral("Введите имя"));
+  Edit2 = PageEdit(page, 14, 40, 200, 32, QStringLiteral("Введите фамилию"));
+  Edit3 = PageEdit(page, 14, 216, 200, 32, QStringLiteral("Введите отчество"));
+  DateTimePicker3 = PagePicker(page, TDateTimePicker::Style::DropDown, 238, 40, 129, QDate::currentDate(),
+                               QStringLiteral("Введите дату рождения"));
+  RichEdit1 = Place(new TRichEdit(page), 14, 248, 721, 0);
+  RichEdit1->setFont(LayoutFont(kSerifFamily, 19, false, true));
+  RichEdit1->setAccessibleName(QStringLiteral("Полное значение имени"));
+  setTabOrder(Edit2, Edit1);
+  setTabOrder(Edit1, Edit3);
+  setTabOrder(Edit3, DateTimePicker3);
+  setTabOrder(DateTimePicker3, RichEdit1);
+
+  page = Panel3;
   Edit4 = PageEdit(page, 8, 72, 177, 32, QStringLiteral("Ваша фамилия"));
   Edit5 = PageEdit(page, 192, 72, 153, 32, QStringLiteral("Ваше имя"));
   Edit6 = PageEdit(page, 352, 72, 153, 32, QStringLiteral("Ваше отчество"));

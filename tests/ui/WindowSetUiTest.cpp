@@ -241,6 +241,7 @@ TEST(WindowSet, ClickablePicturesAndFieldsCarryRussianNames) {
   // close and minimise pictures, the today button, full text, both compatibility buttons, the
   // melody picture, about's and settings' close and minimise.
   EXPECT_GE(pictures, 20);
+  Form3->show();  // the workspace's fields come with its first show
   const QList<QWidget*> fields = Form3->findChildren<QWidget*>();
   int named = 0;
   for (QWidget* field : fields) {
@@ -251,4 +252,23 @@ TEST(WindowSet, ClickablePicturesAndFieldsCarryRussianNames) {
         << field->metaObject()->className() << " at " << field->x() << "," << field->y();
   }
   EXPECT_GE(named, 12);
+}
+
+// The greeting scrolls while the about window is shown; while it is hidden its timer sleeps (and
+// its text is not measured), and the steps it missed are made up when the window is shown again.
+TEST(WindowSet, GreetingScrollsWhileShownAndCatchesUpAfterBeingHidden) {
+  WindowSet set;
+  TLabel* greeting = Form5->Label3;
+  EXPECT_FALSE(Form5->Timer1->isActive());
+  Form5->show();
+  EXPECT_TRUE(Form5->Timer1->isActive());
+  QTRY_VERIFY_WITH_TIMEOUT(greeting->y() <= 265, 5000);
+  Form5->hide();
+  EXPECT_FALSE(Form5->Timer1->isActive());
+  const int hiddenAt = greeting->y();
+  QTest::qWait(400);  // eight ticks' worth
+  EXPECT_EQ(greeting->y(), hiddenAt);
+  Form5->show();
+  EXPECT_LE(greeting->y(), hiddenAt - 6);
+  Form5->hide();
 }

@@ -1,5 +1,6 @@
 // The workspace's pages driven through their controls: twins, day count, chart, name page.
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -28,8 +29,12 @@ QString DictionaryMeaning(const char16_t* name) {
 
 }  // namespace
 
+// The fields are built at the workspace's first show, in the state its creation left them.
 TEST(Workspace, CreationFillsPageOne) {
   WindowSet set;
+  EXPECT_TRUE(Form3->findChildren<QLineEdit*>().isEmpty()) << "built before the workspace was shown";
+  Form3->show();
+  EXPECT_EQ(Form3->findChildren<QLineEdit*>().size(), 12 + 5 + 1);  // edits, and those of the date and span fields
   EXPECT_EQ(Form3->DateTimePicker2->date(), QDate::currentDate());
   EXPECT_EQ(Form3->DateTimePicker1->date(), QDate(2007, 11, 29));
   EXPECT_EQ(Form3->DateTimePicker3->date(), QDate::currentDate());
@@ -47,10 +52,11 @@ TEST(Workspace, NameTypedOnAnyPageReachesAllThreeWithItsMeaning) {
   WindowSet set;
   const QString anna = DictionaryMeaning(u"Анна");
   ASSERT_FALSE(anna.isEmpty());
-  for (TEdit* field : {Form3->Edit8, Form3->Edit1, Form3->Edit5}) {
-    for (TEdit* twin : {Form3->Edit8, Form3->Edit1, Form3->Edit5}) twin->SetText(QString());
+  const std::initializer_list<TEdit*> twins = {Form3->Edit8, Form3->Edit1, Form3->Edit5};
+  for (TEdit* field : twins) {
+    for (TEdit* twin : twins) twin->SetText(QString());
     Type(field, QStringLiteral("анна"));
-    for (TEdit* twin : {Form3->Edit8, Form3->Edit1, Form3->Edit5}) EXPECT_EQ(twin->text(), QStringLiteral("анна"));
+    for (TEdit* twin : twins) EXPECT_EQ(twin->text(), QStringLiteral("анна"));
     EXPECT_EQ(ShownMeaning(), anna);
   }
   QTest::keyClick(Form3->Edit1, Qt::Key_Space);
@@ -246,4 +252,43 @@ TEST(Workspace, PlainTextsLookAlikeAndViewsOpenAtTheirStart) {
     QApplication::processEvents();
     EXPECT_EQ(Form3->RichEdit1->verticalScrollBar()->value(), 0) << i;
   }
+}
+
+// The fields are met in the same order whenever they come into being: Tab walks each page's
+// fields in the order the pages lay them out, and a screen reader lists them in that order too.
+TEST(Workspace, FieldsKeepTheirTabAndReadingOrder) {
+  WindowSet set;
+  Form3->show();
+  const auto focusable = [](QWidget* page) {
+    QList<QWidget*> order;
+    for (QWidget* w = Form3->nextInFocusChain(); w != Form3; w = w->nextInFocusChain()) {
+      if (w->parentWidget() == page && w->focusPolicy() != Qt::NoFocus) order.append(w);
+    }
+    return order;
+  };
+  const auto children = [](QWidget* page) {
+    QList<QWidget*> order;
+    for (QObject* child : page->children()) {
+      if (auto* widget = qobject_cast<QWidget*>(child)) order.append(widget);
+    }
+    return order;
+  };
+  TForm3& f = *Form3;
+  EXPECT_EQ(focusable(f.Panel1),
+            (QList<QWidget*>{f.DateTimePicker2, f.DateTimePicker1, f.CheckBox4, f.CheckBox3, f.CheckBox2, f.CheckBox1,
+                             f.Chart1, f.SpinEdit1, f.Edit7, f.Edit8, f.Edit9}));
+  EXPECT_EQ(focusable(f.Panel2), (QList<QWidget*>{f.Edit2, f.Edit1, f.Edit3, f.DateTimePicker3, f.RichEdit1}));
+  EXPECT_EQ(focusable(f.Panel3), (QList<QWidget*>{f.Edit4, f.Edit5, f.Edit6, f.DateTimePicker4, f.Edit10, f.Edit11,
+                                                  f.Edit12, f.DateTimePicker5, f.RichEdit2}));
+  EXPECT_EQ(children(f.Panel1),
+            (QList<QWidget*>{
+                f.Label9,       f.Label7,    f.Label6,    f.Label5,    f.Label4, f.Label3,          f.Label2,
+                f.Label11,      f.Label1,    f.Image4,    f.Image3,    f.Image2, f.DateTimePicker2, f.DateTimePicker1,
+                f.CheckBox1,    f.CheckBox2, f.CheckBox3, f.CheckBox4, f.Chart1, f.ProgressBar1,    f.ProgressBar2,
+                f.ProgressBar3, f.SpinEdit1, f.Edit7,     f.Edit8,     f.Edit9}));
+  EXPECT_EQ(children(f.Panel2).mid(children(f.Panel2).indexOf(f.Image9)),
+            (QList<QWidget*>{f.Image9, f.Edit1, f.Edit2, f.Edit3, f.DateTimePicker3, f.RichEdit1}));
+  EXPECT_EQ(children(f.Panel3).mid(children(f.Panel3).indexOf(f.Image14)),
+            (QList<QWidget*>{f.Image14, f.Edit4, f.Edit5, f.Edit6, f.DateTimePicker4, f.Edit10, f.Edit11, f.Edit12,
+                             f.DateTimePicker5, f.RichEdit2}));
 }
