@@ -10,6 +10,7 @@
 #include "app/SingleInstance.h"
 #include "app/Warmup.h"
 #include "app/WindowSet.h"
+#include "music/SdlLibrary.h"
 #include "platform/Accessible.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The sound library loads beside the windows being built; the melody waits for it.
+  StartLoadingSdl();
   InstallFontSubstitutions();
   // The end of the session is answered yes at once, without the exit question.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) { SetSessionEnding(); });

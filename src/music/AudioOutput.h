@@ -9,6 +9,8 @@
 
 namespace tiravel {
 
+struct SdlAudioFunctions;
+
 // Used from one thread (the user interface's); only the fill function runs on the audio thread.
 // It stays at one address while open, so it is neither copied nor moved.
 class AudioOutput {
@@ -38,6 +40,7 @@ class AudioOutput {
   static void Callback(void* self, uint8_t* stream, int len);
 
   Fill fill_;
+  const SdlAudioFunctions* sdl_ = nullptr;  // set by the first Open
   uint32_t device_ = 0;
   bool audio_subsystem_ = false;
 };
