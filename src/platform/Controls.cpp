@@ -94,15 +94,19 @@ void TImage::SetIcon(const QImage& icon) {
 QSize TImage::PictureSize() const { return deferred_ ? deferred_->Size() : picture_.size(); }
 
 const QImage& TImage::Pixels() {
-  if (deferred_) {
-    picture_ = deferred_->Decode();
-    deferred_.reset();
-  }
+  if (deferred_ && picture_.isNull()) picture_ = deferred_->Decode();
   return picture_;
 }
 
+void TImage::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // A picture read from its file is read again when it is next shown: the pictures of the windows
+  // the user has closed do not stay in memory.
+  if (deferred_) picture_ = QImage();
+}
+
 uint32_t TImage::PixelColorRef(int x, int y) const {
-  if (deferred_) return deferred_->PixelColorRef(x, y);
+  if (deferred_ && picture_.isNull()) return deferred_->PixelColorRef(x, y);
   if (!picture_.valid(x, y)) return 0x00FFFFFF;
   return ColorRefOf(QColor(picture_.pixel(x, y)));
 }

@@ -57,7 +57,7 @@ class TImage : public QWidget {
   void SetDeferredBitmap(std::unique_ptr<DeferredBitmap> bitmap);
   void SetIcon(const QImage& icon);
   QSize PictureSize() const;
-  // The picture's pixels, read first when they are still deferred.
+  // The picture's pixels, read from its file first when it has one and they are not in memory.
   const QImage& Pixels();
   // Colour of a bitmap pixel as 0x00BBGGRR; outside the bitmap the answer is white.
   uint32_t PixelColorRef(int x, int y) const;
@@ -76,6 +76,7 @@ class TImage : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void hideEvent(QHideEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

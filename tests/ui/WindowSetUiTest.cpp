@@ -1,8 +1,10 @@
 // Start-up on good and bad asset folders, the exit question, the launcher and the menu.
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QtEndian>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -270,5 +272,29 @@ TEST(WindowSet, GreetingScrollsWhileShownAndCatchesUpAfterBeingHidden) {
   EXPECT_EQ(greeting->y(), hiddenAt);
   Form5->show();
   EXPECT_LE(greeting->y(), hiddenAt - 6);
+  Form5->hide();
+}
+
+// A window's picture leaves memory when the window is closed and is read from its file again when
+// it is shown again: what the file holds then is what the window shows.
+TEST(WindowSet, ClosedWindowsPictureIsReadAgainWhenShownAgain) {
+  WindowSet set;
+  Form5->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+  const int bottom = Form5->Image1->PictureSize().height() - 1;
+  const QColor marked(0x56, 0x34, 0x12);
+  ASSERT_NE(Form5->Image1->Pixels().pixelColor(0, bottom), marked);
+  Form5->hide();
+  QFile file(set.assets.Path(QStringLiteral("О программе.bmp")));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const QByteArray header = file.read(14);
+  const auto pixels = qFromLittleEndian<quint32>(header.constData() + 10);
+  ASSERT_TRUE(file.seek(pixels));  // the first row stored is the picture's bottom row, blue first
+  ASSERT_EQ(file.write("\x12\x34\x56", 3), 3);
+  file.close();
+  Form5->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+  EXPECT_EQ(Form5->Image1->Pixels().pixelColor(0, bottom), marked);
+  EXPECT_EQ(Form5->grab().toImage().pixelColor(0, bottom), marked);
   Form5->hide();
 }
