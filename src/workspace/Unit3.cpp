@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QDateTime>
 #include <QEvent>
 #include <QLocale>
 #include <QTime>
@@ -247,14 +248,20 @@ void TForm3::Image1MouseDown(int x, int y) { LauncherDragState().Press(x, y); }
 void TForm3::Image1MouseUp(int x, int y) { MoveByDrag(this, LauncherDragState(), x, y); }
 
 void TForm3::Timer1Timer() {
-  const QTime now = QTime::currentTime();
-  const QLocale locale;
-  const QString text = ClockText(now, locale);
-  const ClockBars bars = ReadClockBars(text.toStdU16String(), now.hour(), now.minute(), now.second());
-  ProgressBar1->setValue(bars.hours);
-  ProgressBar2->setValue(bars.minutes);
-  ProgressBar3->setValue(bars.seconds);
-  if (Label1->Caption() != text) Label1->SetCaption(text);
+  // The clock and its bars change with the second. The local time costs a look at the time zone
+  // each time it is asked for, so it is asked for once a second, not on every tick.
+  const qint64 second = QDateTime::currentSecsSinceEpoch();
+  if (second != clockSecond_) {
+    clockSecond_ = second;
+    const QTime now = QTime::currentTime();
+    const QLocale locale;
+    const QString text = ClockText(now, locale);
+    const ClockBars bars = ReadClockBars(text.toStdU16String(), now.hour(), now.minute(), now.second());
+    ProgressBar1->setValue(bars.hours);
+    ProgressBar2->setValue(bars.minutes);
+    ProgressBar3->setValue(bars.seconds);
+    if (Label1->Caption() != text) Label1->SetCaption(text);
+  }
   MelodyLoopCheck();
 }
 

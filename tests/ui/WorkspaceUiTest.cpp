@@ -13,6 +13,8 @@
 #include "platform/Handler.h"
 #include "support/Typing.h"
 #include "support/WindowSet.h"
+#include "workspace/ClockStrip.h"
+#include "workspace/ClockText.h"
 #include "workspace/Unit3.h"
 
 using namespace tiravel;
@@ -291,4 +293,19 @@ TEST(Workspace, FieldsKeepTheirTabAndReadingOrder) {
   EXPECT_EQ(children(f.Panel3).mid(children(f.Panel3).indexOf(f.Image14)),
             (QList<QWidget*>{f.Image14, f.Edit4, f.Edit5, f.Edit6, f.DateTimePicker4, f.Edit10, f.Edit11, f.Edit12,
                              f.DateTimePicker5, f.RichEdit2}));
+}
+
+// The clock and its bars show the time of day, the window shown or not.
+TEST(Workspace, ClockShowsTheTimeOfDay) {
+  WindowSet set;
+  const auto showsNow = [] {
+    const QTime now = QTime::currentTime();
+    const QString text = ClockText(now, QLocale());
+    const ClockBars bars = ReadClockBars(text.toStdU16String(), now.hour(), now.minute(), now.second());
+    return Form3->Label1->Caption() == text && Form3->ProgressBar1->value() == bars.hours &&
+           Form3->ProgressBar2->value() == bars.minutes && Form3->ProgressBar3->value() == bars.seconds;
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(showsNow(), 3000);
+  QTest::qWait(1100);  // and a second later
+  QTRY_VERIFY_WITH_TIMEOUT(showsNow(), 3000);
 }
