@@ -21,8 +21,9 @@
 using namespace tiravel;
 
 int main(int argc, char** argv) {
-  // Loads the font configuration beside the main thread, which meanwhile builds the application object.
-  const FontConfigWarmup fonts;
+  // The sound library, and the thirty-odd it brings, load beside the application object being
+  // built; the melody waits for them.
+  StartLoadingSdl();
   PreferX11();
   UseOnlyAnExistingSessionBus();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -43,8 +44,6 @@ int main(int argc, char** argv) {
   if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  // The sound library loads beside the windows being built; the melody waits for it.
-  StartLoadingSdl();
   InstallFontSubstitutions();
   // The end of the session is answered yes at once, without the exit question.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) { SetSessionEnding(); });
@@ -54,6 +53,9 @@ int main(int argc, char** argv) {
   ShowAppWindow();  // the program's task-bar entry, from the first window on
   Form4->show();
   Form4->Timer1->start();
+  // No window shows text until the user opens one; the font configuration loads meanwhile, beside
+  // the splash, so that the first window with text opens sooner.
+  const FontConfigWarmup fonts;
   const int code = QApplication::exec();
   DestroyWindowSet();
   return code;

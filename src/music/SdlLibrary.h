@@ -1,7 +1,6 @@
 // SDL's audio functions, from the library loaded while the program runs. Linked in, the library
 // and the thirty-odd libraries it brings (codecs, sound servers, Wayland) would all be loaded before
-// the program's first line; loaded on a second thread while the windows are built, they no longer
-// delay the first window.
+// the program's first line; loaded on a second thread, they no longer delay the first window.
 #pragma once
 
 #include <SDL.h>
@@ -20,9 +19,9 @@ struct SdlAudioFunctions {
   decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
 };
 
-// Starts loading the library on a second thread. From the user interface's thread, once the
-// application object stands (it loads its own plugins, and two threads loading libraries wait for
-// each other).
+// Starts loading the library on a second thread, from the user interface's thread, once. The
+// earlier the better: started first thing in the program, the load overlaps the building of the
+// application object, and it is done before the melody first needs it.
 void StartLoadingSdl();
 
 // The functions, once the library is loaded: waits for a load that is running, and loads it here

@@ -1,5 +1,7 @@
 #include "names/NameValueList.h"
 
+#include <utility>
+
 #include "platform/AppError.h"
 #include "platform/Cp1251.h"
 #include "platform/FileReader.h"
@@ -28,6 +30,23 @@ NameValueList::NameValueList() { lines_.emplace_back(); }
 void NameValueList::LoadList(const std::string& path) {
   const MappedFile file(path, kMaxFileSize);
   LoadFromBytes(file.Bytes());
+}
+
+BackgroundListLoad::BackgroundListLoad(std::string path)
+    : path_(std::move(path)), result_(std::async(std::launch::async, [path = path_] {
+        Result result;
+        try {
+          result.list.LoadList(path);
+        } catch (...) {
+          result.error = std::current_exception();
+        }
+        return result;
+      })) {}
+
+void BackgroundListLoad::TakeInto(NameValueList& list) {
+  Result result = result_.get();
+  list = std::move(result.list);
+  if (result.error) std::rethrow_exception(result.error);
 }
 
 void NameValueList::LoadFromBytes(std::string_view bytes) {

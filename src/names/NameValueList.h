@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,24 @@ class NameValueList {
   std::vector<std::u16string> lines_;
   std::unordered_map<std::u16string, std::size_t> firstByName_;  // case-folded name -> line
   std::optional<std::size_t> firstWithEmptyName_;                // first line beginning with "="
+};
+
+// A list file read on a second thread, started ahead of the moment the program loads it.
+class BackgroundListLoad {
+ public:
+  explicit BackgroundListLoad(std::string path);
+  const std::string& Path() const { return path_; }
+  // Waits for the reading, then leaves `list` as LoadList(Path()) would have left a new list, and
+  // throws what LoadList threw. Once only.
+  void TakeInto(NameValueList& list);
+
+ private:
+  struct Result {
+    NameValueList list;
+    std::exception_ptr error;
+  };
+  std::string path_;
+  std::future<Result> result_;
 };
 
 }  // namespace tiravel

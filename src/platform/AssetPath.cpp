@@ -30,11 +30,15 @@ void SetExecutableFolderOverride(std::optional<std::string> folder) {
 
 std::string ExecutableFolder() {
   if (Override()) return *Override();
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
-  if (ec) return "./";
-  std::string folder = exe.parent_path().string();
-  if (folder.empty() || folder.back() != '/') folder.push_back('/');
+  // Where the program was started from, worked out once: every asset path starts with it.
+  static const std::string folder = [] {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) return std::string("./");
+    std::string found = exe.parent_path().string();
+    if (found.empty() || found.back() != '/') found.push_back('/');
+    return found;
+  }();
   return folder;
 }
 

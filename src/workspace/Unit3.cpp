@@ -38,7 +38,10 @@ void SetBarColour(QProgressBar* bar, const QColor& colour) {
 
 }  // namespace
 
-TForm3::TForm3() : valueList_(std::make_unique<NameValueList>()), player_(std::make_unique<MelodyPlayer>()) {
+TForm3::TForm3()
+    : valueList_(std::make_unique<NameValueList>()),
+      player_(std::make_unique<MelodyPlayer>()),
+      dictionaryLoad_(std::make_unique<BackgroundListLoad>(AssetPath(u"\\bin\\имя.txt"))) {
   BuildFrame();
   BuildPage1();
   BuildPage2();
@@ -153,8 +156,13 @@ void TForm3::FormCreate() {
   LoadPicture(Image8, u"\\bin\\siAlo3.ico");
   LoadPicture(Image11, u"\\bin\\siAlo3.ico");
   LoadPicture(Image12, u"\\bin\\siAlo2.ico");
-  // 3. The name dictionary.
-  ValueListEditor1().LoadList(AssetPath(u"\\bin\\имя.txt"));
+  // 3. The name dictionary, read on a second thread since the window was built.
+  const std::string dictionary = AssetPath(u"\\bin\\имя.txt");
+  if (dictionaryLoad_ && dictionaryLoad_->Path() == dictionary) {
+    std::exchange(dictionaryLoad_, nullptr)->TakeInto(ValueListEditor1());
+  } else {
+    ValueListEditor1().LoadList(dictionary);
+  }
   // 4. The page buttons.
   LoadPicture(Image9, u"\\bin\\word.ico");
   LoadPicture(Image13, u"\\bin\\my icons.ico");

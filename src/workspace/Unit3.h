@@ -13,6 +13,7 @@
 
 namespace tiravel {
 
+class BackgroundListLoad;
 class BiorhythmChart;
 class MelodyPlayer;
 class NameValueList;
@@ -166,6 +167,7 @@ class TForm3 : public QWidget {
 
   std::unique_ptr<NameValueList> valueList_;
   std::unique_ptr<MelodyPlayer> player_;
+  std::unique_ptr<BackgroundListLoad> dictionaryLoad_;  // started with the window, taken by its creation
   bool fieldsBuilt_ = false;
   qint64 clockSecond_ = -1;  // the second the clock last showed, counted from 1970 (UTC)
   std::vector<std::function<void()>> fieldSteps_;

@@ -220,3 +220,34 @@ TEST(NameValueList, FileThatCannotBeLoadedKeepsThePreviousLines) {
     EXPECT_EQ(list.Lines().size(), 1u) << path;
   }
 }
+
+// A list read on a second thread ends as LoadList leaves a new list, its error included.
+TEST(NameValueList, BackgroundLoadEndsAsLoadListDoes) {
+  TempDir dir;
+  const std::string paths[] = {
+      dir.Write("good.txt", Cp1251("Анна=благодать\r\nБорис=борец\r\n")),
+      dir.Write("repeated.txt", Cp1251("Анна=благодать\nБорис=борец\nанна=ещё раз\nВера=вера\n")),
+      dir.PathOf("missing.txt"),
+  };
+  for (const std::string& path : paths) {
+    NameValueList direct;
+    std::string directError;
+    try {
+      direct.LoadList(path);
+    } catch (const AppError& e) {
+      directError = e.what();
+    }
+    BackgroundListLoad load(path);
+    EXPECT_EQ(load.Path(), path);
+    NameValueList taken;
+    std::string takenError;
+    try {
+      load.TakeInto(taken);
+    } catch (const AppError& e) {
+      takenError = e.what();
+    }
+    EXPECT_EQ(Utf8Lines(taken), Utf8Lines(direct)) << path;
+    EXPECT_EQ(takenError, directError) << path;
+    EXPECT_EQ(LookUp(taken, "борис"), LookUp(direct, "борис")) << path;
+  }
+}
