@@ -54,7 +54,7 @@ class TForm3 : public QWidget {
 
   void FormCreate();
   void FormActivate();
-  // Builds the fields and runs what the window's creation left for them, once (Unit3Layout.cpp).
+  // Builds the fields (Unit3Layout.cpp) and runs what the window's creation left for them, once.
   void EnsureFields();
   void setVisible(bool visible) override;
 
