@@ -10,7 +10,6 @@
 #include "app/SingleInstance.h"
 #include "app/Warmup.h"
 #include "app/WindowSet.h"
-#include "music/SdlLibrary.h"
 #include "platform/Accessible.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -21,9 +20,6 @@
 using namespace tiravel;
 
 int main(int argc, char** argv) {
-  // The sound library, and the thirty-odd it brings, load beside the application object being
-  // built; the melody waits for them.
-  StartLoadingSdl();
   PreferX11();
   UseOnlyAnExistingSessionBus();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);

@@ -9,8 +9,6 @@
 
 namespace tiravel {
 
-struct SdlAudioFunctions;
-
 // Used from one thread (the user interface's); only the fill function runs on the audio thread.
 // It stays at one address while open, so it is neither copied nor moved.
 class AudioOutput {
@@ -40,7 +38,6 @@ class AudioOutput {
   static void Callback(void* self, uint8_t* stream, int len);
 
   Fill fill_;
-  const SdlAudioFunctions* sdl_ = nullptr;  // set by the first Open
   uint32_t device_ = 0;
   bool audio_subsystem_ = false;
 };
