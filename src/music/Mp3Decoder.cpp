@@ -1,10 +1,14 @@
 #include "music/Mp3Decoder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <limits>
 #include <mpg123.h>
 #include <utility>
+#include <vector>
 
 #include "music/StreamTag.h"
 #include "platform/AppError.h"
@@ -44,6 +48,60 @@ bool LengthKnownFromTag(const ReadableFile& file) {
 
 }  // namespace
 
+// The decoder asks for a few hundred bytes at a time (a frame's header, then its body); served
+// from 64 KiB blocks, that is a system call on the audio thread every few seconds of sound instead
+// of two for every frame.
+class Mp3Decoder::BlockReader {
+ public:
+  explicit BlockReader(const ReadableFile& file) : file_(file), block_(kBlock) {}
+
+  static ssize_t Read(void* self, void* out, size_t count) {
+    return static_cast<BlockReader*>(self)->ReadAt(static_cast<unsigned char*>(out), count);
+  }
+
+  static off_t Seek(void* self, off_t offset, int whence) {
+    auto* reader = static_cast<BlockReader*>(self);
+    const off_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? static_cast<off_t>(reader->position_)
+                       : whence == SEEK_END ? static_cast<off_t>(reader->file_.Size())
+                                            : -1;
+    if (base < 0 || (offset < 0 && -offset > base)) return -1;
+    reader->position_ = static_cast<std::size_t>(base + offset);
+    return static_cast<off_t>(reader->position_);
+  }
+
+ private:
+  static constexpr std::size_t kBlock = std::size_t(64) << 10;
+
+  ssize_t ReadAt(unsigned char* out, std::size_t count) {
+    try {
+      std::size_t done = 0;
+      while (done < count) {
+        if (position_ < blockStart_ || position_ >= blockStart_ + blockSize_) {
+          blockStart_ = position_;
+          blockSize_ = file_.ReadInto(position_, block_.data(), block_.size());
+          if (blockSize_ == 0) break;  // the end of the file
+        }
+        const std::size_t from = position_ - blockStart_;
+        const std::size_t take = std::min(count - done, blockSize_ - from);
+        std::memcpy(out + done, block_.data() + from, take);
+        done += take;
+        position_ += take;
+      }
+      return static_cast<ssize_t>(done);
+    } catch (const std::exception&) {
+      blockSize_ = 0;
+      return -1;  // the decoder takes a failed read as a damaged rest of the file
+    }
+  }
+
+  const ReadableFile& file_;
+  std::vector<unsigned char> block_;
+  std::size_t blockStart_ = 0;
+  std::size_t blockSize_ = 0;
+  std::size_t position_ = 0;
+};
+
 void Mp3Decoder::HandleDeleter::operator()(mpg123_handle* handle) const {
   mpg123_close(handle);
   mpg123_delete(handle);
@@ -73,7 +131,11 @@ Mp3Decoder::Mp3Decoder(const std::string& path) {
   } catch (const FileReadError&) {
     throw AppError(DecoderErrorText(decoder, MPG123_BAD_FILE));
   }
-  if ((err = mpg123_open_fd(decoder, file_->Descriptor())) != MPG123_OK) throw AppError(DecoderErrorText(decoder, err));
+  reader_ = std::make_unique<BlockReader>(*file_);
+  if ((err = mpg123_replace_reader_handle(decoder, &BlockReader::Read, &BlockReader::Seek, nullptr)) != MPG123_OK ||
+      (err = mpg123_open_handle(decoder, reader_.get())) != MPG123_OK) {
+    throw AppError(DecoderErrorText(decoder, err));
+  }
   // The length is exact when the stream's tag counts the whole file; otherwise the file is
   // scanned through.
   if (!LengthKnownFromTag(*file_) && (err = mpg123_scan(decoder)) != MPG123_OK)
@@ -93,6 +155,7 @@ Mp3Decoder::~Mp3Decoder() { Close(); }
 
 Mp3Decoder::Mp3Decoder(Mp3Decoder&& other) noexcept
     : file_(std::move(other.file_)),
+      reader_(std::move(other.reader_)),
       handle_(std::move(other.handle_)),
       length_(std::exchange(other.length_, 0)),
       rate_(std::exchange(other.rate_, 0)) {}
@@ -101,6 +164,7 @@ Mp3Decoder& Mp3Decoder::operator=(Mp3Decoder&& other) noexcept {
   if (this != &other) {
     Close();
     handle_ = std::move(other.handle_);
+    reader_ = std::move(other.reader_);
     file_ = std::move(other.file_);
     length_ = std::exchange(other.length_, 0);
     rate_ = std::exchange(other.rate_, 0);
@@ -110,6 +174,7 @@ Mp3Decoder& Mp3Decoder::operator=(Mp3Decoder&& other) noexcept {
 
 void Mp3Decoder::Close() {
   handle_.reset();
+  reader_.reset();
   file_.reset();
   length_ = 0;
   rate_ = 0;

@@ -51,7 +51,9 @@ class Mp3Decoder {
   };
 
   // The file outlives the handle that reads its descriptor: Close releases the handle first.
+  class BlockReader;
   std::unique_ptr<ReadableFile> file_;
+  std::unique_ptr<BlockReader> reader_;  // reads file_ for the decoder
   std::unique_ptr<mpg123_handle_struct, HandleDeleter> handle_;
   int64_t length_ = 0;
   long rate_ = 0;
