@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QTime>
+#include <string_view>
 #include <utility>
 
 #include "biorhythm/BiorhythmChart.h"
@@ -29,6 +30,7 @@ int32_t DayCount = 0;
 namespace {
 
 constexpr int kTickMs = 50;
+constexpr std::u16string_view kDictionary = u"\\bin\\имя.txt";
 
 void SetBarColour(QProgressBar* bar, const QColor& colour) {
   QPalette palette = bar->palette();
@@ -41,7 +43,7 @@ void SetBarColour(QProgressBar* bar, const QColor& colour) {
 TForm3::TForm3()
     : valueList_(std::make_unique<NameValueList>()),
       player_(std::make_unique<MelodyPlayer>()),
-      dictionaryLoad_(std::make_unique<BackgroundListLoad>(AssetPath(u"\\bin\\имя.txt"))) {
+      dictionaryLoad_(std::make_unique<BackgroundListLoad>(AssetPath(kDictionary))) {
   BuildFrame();
   BuildPage1();
   BuildPage2();
@@ -157,7 +159,7 @@ void TForm3::FormCreate() {
   LoadPicture(Image11, u"\\bin\\siAlo3.ico");
   LoadPicture(Image12, u"\\bin\\siAlo2.ico");
   // 3. The name dictionary, read on a second thread since the window was built.
-  const std::string dictionary = AssetPath(u"\\bin\\имя.txt");
+  const std::string dictionary = AssetPath(kDictionary);
   if (dictionaryLoad_ && dictionaryLoad_->Path() == dictionary) {
     std::exchange(dictionaryLoad_, nullptr)->TakeInto(ValueListEditor1());
   } else {

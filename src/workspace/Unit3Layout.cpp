@@ -1,6 +1,7 @@
 // Form3's controls: the frame with its tabs and pages, and each page's controls at their places.
 #include <QAccessible>
 #include <QDate>
+#include <initializer_list>
 
 #include "biorhythm/BiorhythmChart.h"
 #include "platform/Fonts.h"
@@ -59,6 +60,15 @@ QProgressBar* ClockBar(QWidget* page, int left, int maximum, const QString& name
   bar->setTextVisible(false);
   bar->setAccessibleName(name);
   return bar;
+}
+
+// Tab walks the fields in this order.
+void ChainTabOrder(std::initializer_list<QWidget*> fields) {
+  QWidget* previous = nullptr;
+  for (QWidget* field : fields) {
+    if (previous != nullptr) QWidget::setTabOrder(previous, field);
+    previous = field;
+  }
 }
 
 // A screen reader names the workspace by the page it shows and hears which tab is the current
@@ -230,9 +240,8 @@ void TForm3::BuildFields() {
   Edit7 = PageEdit(page, 360, 376, 217, 32, QStringLiteral("Фамилия"));
   Edit8 = PageEdit(page, 360, 424, 217, 32, QStringLiteral("Имя"));
   Edit9 = PageEdit(page, 360, 472, 217, 32, QStringLiteral("Отчество"));
-  const QList<QWidget*> page1Order = {DateTimePicker2, DateTimePicker1, CheckBox4, CheckBox3, CheckBox2, CheckBox1,
-                                      Chart1,          SpinEdit1,       Edit7,     Edit8,     Edit9};
-  for (qsizetype i = 1; i < page1Order.size(); ++i) setTabOrder(page1Order[i - 1], page1Order[i]);
+  ChainTabOrder({DateTimePicker2, DateTimePicker1, CheckBox4, CheckBox3, CheckBox2, CheckBox1, Chart1, SpinEdit1, Edit7,
+                 Edit8, Edit9});
 
   page = Panel2;
   Edit1 = PageEdit(page, 14, 112, 200, 32, QStringLiteral("Введите имя"));
@@ -243,10 +252,7 @@ void TForm3::BuildFields() {
   RichEdit1 = Place(new TRichEdit(page), 14, 248, 721, 0);
   RichEdit1->setFont(LayoutFont(kSerifFamily, 19, false, true));
   RichEdit1->setAccessibleName(QStringLiteral("Полное значение имени"));
-  setTabOrder(Edit2, Edit1);
-  setTabOrder(Edit1, Edit3);
-  setTabOrder(Edit3, DateTimePicker3);
-  setTabOrder(DateTimePicker3, RichEdit1);
+  ChainTabOrder({Edit2, Edit1, Edit3, DateTimePicker3, RichEdit1});
 
   page = Panel3;
   Edit4 = PageEdit(page, 8, 72, 177, 32, QStringLiteral("Ваша фамилия"));
@@ -262,14 +268,7 @@ void TForm3::BuildFields() {
   RichEdit2 = Place(new TRichEdit(page), 56, 264, 625, 0);
   RichEdit2->setFont(LayoutFont(kSerifFamily, 24, false, true));
   RichEdit2->setAccessibleName(QStringLiteral("Прогноз совместимости"));
-  setTabOrder(Edit4, Edit5);
-  setTabOrder(Edit5, Edit6);
-  setTabOrder(Edit6, DateTimePicker4);
-  setTabOrder(DateTimePicker4, Edit10);
-  setTabOrder(Edit10, Edit11);
-  setTabOrder(Edit11, Edit12);
-  setTabOrder(Edit12, DateTimePicker5);
-  setTabOrder(DateTimePicker5, RichEdit2);
+  ChainTabOrder({Edit4, Edit5, Edit6, DateTimePicker4, Edit10, Edit11, Edit12, DateTimePicker5, RichEdit2});
 }
 
 }  // namespace tiravel

@@ -229,23 +229,21 @@ TEST(NameValueList, BackgroundLoadEndsAsLoadListDoes) {
       dir.Write("repeated.txt", Cp1251("Анна=благодать\nБорис=борец\nанна=ещё раз\nВера=вера\n")),
       dir.PathOf("missing.txt"),
   };
+  const auto errorOf = [](const auto& load) {
+    try {
+      load();
+    } catch (const AppError& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
   for (const std::string& path : paths) {
     NameValueList direct;
-    std::string directError;
-    try {
-      direct.LoadList(path);
-    } catch (const AppError& e) {
-      directError = e.what();
-    }
+    const std::string directError = errorOf([&] { direct.LoadList(path); });
     BackgroundListLoad load(path);
     EXPECT_EQ(load.Path(), path);
     NameValueList taken;
-    std::string takenError;
-    try {
-      load.TakeInto(taken);
-    } catch (const AppError& e) {
-      takenError = e.what();
-    }
+    const std::string takenError = errorOf([&] { load.TakeInto(taken); });
     EXPECT_EQ(Utf8Lines(taken), Utf8Lines(direct)) << path;
     EXPECT_EQ(takenError, directError) << path;
     EXPECT_EQ(LookUp(taken, "борис"), LookUp(direct, "борис")) << path;
