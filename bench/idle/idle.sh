@@ -8,8 +8,9 @@
 #   every window: then opens the name and compatibility pages, closes the workspace, opens the
 #            about and the settings windows in turn through the menu, and takes the peak memory;
 # and bench_bare_qt: waits for its window, then samples the same way.
-# Prints CPU in percent of one core (utime + stime of all threads from /proc/PID/stat over the
-# wall time), the busiest threads, and peak and current memory (VmHWM, VmRSS).
+# Prints CPU in percent of one core (the threads' CPU time from /proc/PID/task/*/schedstat, in
+# nanoseconds, over the wall time; the coarser utime + stime ticks beside it), each thread's share,
+# and peak and current memory (VmHWM, VmRSS).
 # Goals: CPU at most 1% of one core; peak memory at most 1.5x the bare program with the launcher
 # only, at most 2x with every window opened once. Never fails on them.
 #   bench/idle/idle.sh BUILD_DIR [SECONDS]     (default 60)
@@ -82,31 +83,43 @@ wait_size() {  # pid, title, "width height", seconds, [absent]
 
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 
-# utime + stime of the whole process, in clock ticks (fields 14 and 15, counted after the name).
+# CPU time of a thread in nanoseconds from its schedstat (time on a CPU, kernel time included),
+# or, where the kernel keeps no schedstat, utime + stime in clock ticks turned into nanoseconds.
+thread_ns() {  # /proc/PID/task/TID
+  local run
+  if read -r run _ <"$1/schedstat" 2>/dev/null && [ -n "$run" ]; then echo "$run"; return; fi
+  sed 's/.*) //' "$1/stat" 2>/dev/null | awk -v hz="$ticks" '{ printf "%d\n", ($12 + $13) * 1e9 / hz }'
+}
+# utime + stime of the whole process, exited threads included, in clock ticks.
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 memory() { awk '/^VmHWM|^VmRSS/ { printf "%s %s kB  ", $1, $2 }' "/proc/$1/status"; }
 now() { date +%s.%N; }
 
-# Samples the process over the chosen time; prints "cpu_percent peak_kb" on the last line.
+# Samples the process over the chosen time; prints "cpu_percent peak_kb" on the last line. The
+# figure is the sum of the threads' nanosecond counts; the coarser whole-process tick count, which
+# also holds threads that ended during the run, is printed beside it as a check.
 sample() {  # pid, label
-  local t0 c0 t1 c1 task
+  local t0 c0 t1 c1 task total=0
   declare -A before
-  for task in /proc/"$1"/task/*; do before[${task##*/}]=$(sed 's/.*) //' "$task/stat" | awk '{ print $12 + $13 }'); done
+  for task in /proc/"$1"/task/*; do before[${task##*/}]=$(thread_ns "$task"); done
   t0=$(now)
   c0=$(cpu_ticks "$1")
   sleep "$seconds"
   c1=$(cpu_ticks "$1")
   t1=$(now)
-  echo "$2: threads over the run (ticks of 1/$ticks s):" >&2
+  echo "$2: threads over the run (ms of CPU):" >&2
   for task in /proc/"$1"/task/*; do
     local id=${task##*/} name used
     name=$(cat "$task/comm" 2>/dev/null) || continue
-    used=$(sed 's/.*) //' "$task/stat" | awk '{ print $12 + $13 }')
-    printf '    %-16s %6d\n' "$name" $((used - ${before[$id]:-0})) >&2
+    used=$(($(thread_ns "$task") - ${before[$id]:-0}))
+    total=$((total + used))
+    printf '    %-16s %9.1f\n' "$name" "$(awk -v ns="$used" 'BEGIN { print ns / 1e6 }')" >&2
   done
+  awk -v c0="$c0" -v c1="$c1" -v t0="$t0" -v t1="$t1" -v hz="$ticks" -v label="$2" \
+    'BEGIN { printf "%s: by clock ticks %.2f%% (ticks of 1/%d s)\n", label, (c1 - c0) / hz / (t1 - t0) * 100, hz }' >&2
   echo "$2: $(memory "$1")" >&2
-  awk -v c0="$c0" -v c1="$c1" -v t0="$t0" -v t1="$t1" -v hz="$ticks" -v hwm="$(awk '/^VmHWM/ { print $2 }' "/proc/$1/status")" \
-    'BEGIN { printf "%.2f %d\n", (c1 - c0) / hz / (t1 - t0) * 100, hwm }'
+  awk -v ns="$total" -v t0="$t0" -v t1="$t1" -v hwm="$(awk '/^VmHWM/ { print $2 }' "/proc/$1/status")" \
+    'BEGIN { printf "%.2f %d\n", ns / 1e9 / (t1 - t0) * 100, hwm }'
 }
 
 stop() {

@@ -349,6 +349,33 @@ void TRichEdit::ShowFromStart() {
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
+TProgressBar::TProgressBar(QWidget* parent) : QProgressBar(parent) { setTextVisible(false); }
+
+void TProgressBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect groove = rect();
+  if (groove.width() < 3 || groove.height() < 3) return;
+  // The groove's outline as the style darkens it from the background, its corners left out.
+  const QColor outline = palette().color(QPalette::Window).darker(140);
+  painter.fillRect(groove.left() + 1, groove.top(), groove.width() - 2, 1, outline);
+  painter.fillRect(groove.left() + 1, groove.bottom(), groove.width() - 2, 1, outline);
+  painter.fillRect(groove.left(), groove.top() + 1, 1, groove.height() - 2, outline);
+  painter.fillRect(groove.right(), groove.top() + 1, 1, groove.height() - 2, outline);
+
+  const QRect inner = groove.adjusted(1, 1, -1, -1);
+  const qint64 steps = qint64(maximum()) - minimum();
+  if (steps <= 0) return;
+  const bool vertical = orientation() == Qt::Vertical;
+  const qint64 span = vertical ? inner.height() : inner.width();
+  const auto filled = static_cast<int>((qint64(value()) - minimum()) * span / steps);
+  if (filled <= 0) return;
+  const QRect bar = vertical ? QRect(inner.left(), inner.bottom() - filled + 1, inner.width(), filled)
+                             : QRect(inner.left(), inner.top(), filled, inner.height());
+  const QColor fill = palette().color(QPalette::Highlight);
+  painter.fillRect(bar, fill.darker(140));
+  if (bar.width() > 2 && bar.height() > 2) painter.fillRect(bar.adjusted(1, 1, -1, -1), fill);
+}
+
 void TPaintBox::paintEvent(QPaintEvent*) {
   if (!OnPaint) return;
   QPainter painter(this);

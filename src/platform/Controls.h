@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -186,6 +187,18 @@ class TPanel : public QFrame {
  public:
   enum class Bevel { RaisedAndLowered, Raised, None };
   TPanel(QWidget* parent, Bevel bevel);
+};
+
+// A smooth progress bar: the background colour (Window role), a one-pixel groove and a flat fill
+// in the Highlight colour, rising from the bottom when vertical. It paints with whole-pixel solid
+// fills only: the style's rounded, blended drawing hands every tall fill to worker threads, which
+// a bar redrawn every second (the clock) would then wake each time.
+class TProgressBar : public QProgressBar {
+ public:
+  explicit TProgressBar(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
 };
 
 // Read-only rich text view with a vertical scroll bar.

@@ -1,7 +1,6 @@
 // Form3: the workspace window with its three pages (biorhythms, name meaning, compatibility).
 #pragma once
 
-#include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -131,7 +130,7 @@ class TForm3 : public QWidget {
   TCheckBox *CheckBox4, *CheckBox3, *CheckBox2, *CheckBox1;
   LateControl<BiorhythmChart> Chart1{this};
   LateControl<TPaintBox> PaintBox1{this};
-  QProgressBar *ProgressBar1, *ProgressBar2, *ProgressBar3;
+  TProgressBar *ProgressBar1, *ProgressBar2, *ProgressBar3;
   LateControl<TSpinEdit> SpinEdit1{this};
   LateControl<TEdit> Edit7{this}, Edit8{this}, Edit9{this};
 

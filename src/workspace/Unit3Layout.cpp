@@ -52,12 +52,11 @@ TDateTimePicker* PagePicker(QWidget* page, TDateTimePicker::Style style, int lef
   return picker;
 }
 
-QProgressBar* ClockBar(QWidget* page, int left, int maximum, const QString& name) {
-  auto* bar = Place(new QProgressBar(page), left, 45, 20, 535);
+TProgressBar* ClockBar(QWidget* page, int left, int maximum, const QString& name) {
+  auto* bar = Place(new TProgressBar(page), left, 45, 20, 535);
   bar->setOrientation(Qt::Vertical);
   bar->setRange(0, maximum);
   bar->setValue(0);
-  bar->setTextVisible(false);
   bar->setAccessibleName(name);
   return bar;
 }

@@ -309,3 +309,34 @@ TEST(Workspace, ClockShowsTheTimeOfDay) {
   QTest::qWait(1100);  // and a second later
   QTRY_VERIFY_WITH_TIMEOUT(showsNow(), 3000);
 }
+
+// Each clock bar fills from the bottom in proportion to its value, in its own colour, over the
+// skin colour behind it.
+TEST(Workspace, ClockBarsFillFromTheBottomInTheirColours) {
+  WindowSet set;
+  Form3->show();
+  Form3->Timer1->stop();  // the clock would set the values back
+  const QColor skin = Form3->Panel1->palette().color(QPalette::Window);
+  struct Case {
+    TProgressBar* bar;
+    QColor colour;
+    int value;
+  };
+  for (const Case& c :
+       {Case{Form3->ProgressBar1, QColor(255, 0, 0), 23}, Case{Form3->ProgressBar2, QColor(255, 255, 0), 0},
+        Case{Form3->ProgressBar3, QColor(0, 0, 128), 30}, Case{Form3->ProgressBar3, QColor(0, 0, 128), 1}}) {
+    c.bar->setValue(c.value);
+    const QImage image = c.bar->grab().toImage();
+    ASSERT_EQ(image.size(), QSize(20, 535));
+    const int inner = 535 - 2;  // within the groove's outline
+    const int expected = c.value * inner / c.bar->maximum();
+    int filled = 0;
+    for (int y = 533; y >= 1 && image.pixel(10, y) != skin.rgb(); --y) ++filled;
+    SCOPED_TRACE(c.bar->accessibleName().toStdString() + " at " + std::to_string(c.value));
+    EXPECT_EQ(filled, expected);
+    EXPECT_EQ(image.pixel(10, 1), (c.value == c.bar->maximum() ? c.colour.darker(140) : skin).rgb());
+    if (expected > 2) {
+      EXPECT_EQ(image.pixel(10, 533 - expected / 2), c.colour.rgb());
+    }
+  }
+}
