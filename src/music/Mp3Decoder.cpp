@@ -158,7 +158,8 @@ Mp3Decoder::Mp3Decoder(Mp3Decoder&& other) noexcept
       reader_(std::move(other.reader_)),
       handle_(std::move(other.handle_)),
       length_(std::exchange(other.length_, 0)),
-      rate_(std::exchange(other.rate_, 0)) {}
+      rate_(std::exchange(other.rate_, 0)),
+      ahead_(std::exchange(other.ahead_, {})) {}
 
 Mp3Decoder& Mp3Decoder::operator=(Mp3Decoder&& other) noexcept {
   if (this != &other) {
@@ -168,6 +169,7 @@ Mp3Decoder& Mp3Decoder::operator=(Mp3Decoder&& other) noexcept {
     file_ = std::move(other.file_);
     length_ = std::exchange(other.length_, 0);
     rate_ = std::exchange(other.rate_, 0);
+    ahead_ = std::exchange(other.ahead_, {});
   }
   return *this;
 }
@@ -178,18 +180,36 @@ void Mp3Decoder::Close() {
   file_.reset();
   length_ = 0;
   rate_ = 0;
+  ahead_ = {};
+}
+
+void Mp3Decoder::DecodeAhead() {
+  if (ahead_.pcm.empty()) ahead_.pcm.resize(static_cast<std::size_t>(kAheadFrames * kFrameBytes));
+  size_t got = 0;
+  const int err = mpg123_read(handle_.get(), ahead_.pcm.data(), ahead_.pcm.size(), &got);
+  ahead_.from = 0;
+  ahead_.to = static_cast<int64_t>(got) / kFrameBytes;
+  // A damaged rest of the file gives nothing more, just as the end of the data does.
+  ahead_.ended = err == MPG123_DONE || (err != MPG123_OK && err != MPG123_NEW_FORMAT && got == 0);
 }
 
 Mp3Decoder::Chunk Mp3Decoder::Read(uint8_t* out, int64_t frames) {
-  size_t got = 0;
-  const int err = mpg123_read(handle_.get(), out, static_cast<size_t>(frames * kFrameBytes), &got);
+  if (ahead_.from == ahead_.to && !ahead_.ended) DecodeAhead();
   Chunk chunk;
-  chunk.frames = static_cast<int64_t>(got) / kFrameBytes;
-  // A damaged rest of the file gives nothing more, just as the end of the data does.
-  chunk.ended = err == MPG123_DONE || (err != MPG123_OK && err != MPG123_NEW_FORMAT && got == 0);
+  chunk.frames = std::min(frames, ahead_.to - ahead_.from);
+  if (chunk.frames > 0) {
+    std::memcpy(out, ahead_.pcm.data() + ahead_.from * kFrameBytes,
+                static_cast<std::size_t>(chunk.frames * kFrameBytes));
+    ahead_.from += chunk.frames;
+  }
+  chunk.ended = ahead_.ended && ahead_.from == ahead_.to;
   return chunk;
 }
 
-bool Mp3Decoder::Rewind() { return mpg123_seek(handle_.get(), 0, SEEK_SET) >= 0; }
+bool Mp3Decoder::Rewind() {
+  ahead_.from = ahead_.to = 0;
+  ahead_.ended = false;
+  return mpg123_seek(handle_.get(), 0, SEEK_SET) >= 0;
+}
 
 }  // namespace tiravel

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct mpg123_handle_struct;
 
@@ -40,10 +41,15 @@ class Mp3Decoder {
   int64_t Length() const { return length_; }
   long Rate() const { return rate_; }
 
-  // Decodes up to `frames` frames into `out` (frames * kFrameBytes bytes).
+  // Gives up to `frames` frames into `out` (frames * kFrameBytes bytes). The sound is decoded
+  // ahead in blocks of kAheadFrames and handed out from there: the audio thread, woken for a
+  // short buffer at a time, then decodes in one go every third of a second or so, instead of a
+  // little at every wake-up with the decoder's tables gone cold.
   Chunk Read(uint8_t* out, int64_t frames);
-  // Back to the first frame; false when the decoder could not seek.
+  // Back to the first frame, dropping what was decoded ahead; false when the decoder could not seek.
   bool Rewind();
+
+  static constexpr int64_t kAheadFrames = 16384;
 
  private:
   struct HandleDeleter {
@@ -57,6 +63,17 @@ class Mp3Decoder {
   std::unique_ptr<mpg123_handle_struct, HandleDeleter> handle_;
   int64_t length_ = 0;
   long rate_ = 0;
+
+  // Sound decoded and not yet handed out: frames [from, to) of `pcm`; `ended` once the decoder
+  // has nothing after them.
+  struct Ahead {
+    std::vector<uint8_t> pcm;
+    int64_t from = 0;
+    int64_t to = 0;
+    bool ended = false;
+  };
+  void DecodeAhead();
+  Ahead ahead_;
 };
 
 }  // namespace tiravel

@@ -159,6 +159,88 @@ TEST(Mp3Decoder, MovesHandOverTheFileAndAssignmentsReleaseTheOldOne) {
   EXPECT_EQ(OpenDescriptors(), before);
 }
 
+// The whole sound of a file as libmpg123 gives it, set up as the player's decoder is and with the
+// file scanned through for its exact length.
+std::vector<uint8_t> ReferenceSound(const std::string& path) {
+  int err = MPG123_OK;
+  mpg123_handle* handle = mpg123_new(nullptr, &err);
+  mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0.0);
+  mpg123_format_none(handle);
+  for (const long rate : {22050L, 44100L}) mpg123_format(handle, rate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+  std::vector<uint8_t> sound;
+  if (mpg123_open(handle, path.c_str()) == MPG123_OK && mpg123_scan(handle) == MPG123_OK) {
+    std::vector<uint8_t> block(1 << 20);
+    for (;;) {
+      size_t got = 0;
+      err = mpg123_read(handle, block.data(), block.size(), &got);
+      sound.insert(sound.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got));
+      if (err != MPG123_OK && err != MPG123_NEW_FORMAT) break;
+    }
+  }
+  mpg123_close(handle);
+  mpg123_delete(handle);
+  return sound;
+}
+
+// The largest difference between two sounds' samples; -1 when their lengths differ.
+int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  if (a.size() != b.size()) return -1;
+  int largest = 0;
+  for (std::size_t i = 0; i + 1 < a.size(); i += 2) {
+    const auto sample = [](const std::vector<uint8_t>& sound, std::size_t at) {
+      return static_cast<int16_t>(sound[at] | (sound[at + 1] << 8));
+    };
+    largest = std::max(largest, std::abs(sample(a, i) - sample(b, i)));
+  }
+  return largest;
+}
+
+// Read in pieces of any size, across the blocks the decoder decodes ahead, the decoder gives
+// exactly the file's sound and says it has ended with its last frame (a file cut short ends
+// before its announced length). After a rewind from the middle of a block it gives the sound
+// from the start again: nothing decoded before the rewind is handed out. (libmpg123 itself
+// may round a sample or two by one step differently after a seek.)
+TEST(Mp3Decoder, GivesTheFilesSoundInPiecesOfAnySizeAndAgainAfterARewind) {
+  for (const char* file : {"short.mp3", "mono-22k.mp3", "truncated.mp3"}) {
+    SCOPED_TRACE(file);
+    const std::vector<uint8_t> reference = ReferenceSound(Fixture(file));
+    Mp3Decoder decoder(Fixture(file));
+    ASSERT_GT(reference.size(), 0u);
+    ASSERT_LE(static_cast<int64_t>(reference.size()), decoder.Length() * Mp3Decoder::kFrameBytes);
+    // Up to `limit` frames; whether the decoder said it had ended.
+    const auto read = [&](int64_t limit, bool& ended) {
+      std::vector<uint8_t> sound;
+      const int64_t pieces[] = {1, 1000, 4095, Mp3Decoder::kAheadFrames + 7, 333};
+      ended = false;
+      for (int i = 0; !ended && static_cast<int64_t>(sound.size()) < limit * Mp3Decoder::kFrameBytes && i < 100000;
+           ++i) {
+        std::vector<uint8_t> piece(static_cast<std::size_t>(pieces[i % 5] * Mp3Decoder::kFrameBytes));
+        const Mp3Decoder::Chunk chunk = decoder.Read(piece.data(), pieces[i % 5]);
+        sound.insert(sound.end(), piece.begin(),
+                     piece.begin() + static_cast<std::ptrdiff_t>(chunk.frames * Mp3Decoder::kFrameBytes));
+        ended = chunk.ended;
+      }
+      return sound;
+    };
+    bool ended = false;
+    EXPECT_TRUE(read(decoder.Length(), ended) == reference);
+    EXPECT_TRUE(ended);
+    std::vector<uint8_t> rest(64);
+    const Mp3Decoder::Chunk after = decoder.Read(rest.data(), 16);
+    EXPECT_EQ(after.frames, 0);
+    EXPECT_TRUE(after.ended);
+
+    ASSERT_TRUE(decoder.Rewind());
+    read(static_cast<int64_t>(reference.size()) / Mp3Decoder::kFrameBytes / 2 + 3, ended);
+    ASSERT_TRUE(decoder.Rewind());
+    const std::vector<uint8_t> again = read(decoder.Length(), ended);
+    EXPECT_TRUE(ended);
+    const int difference = LargestDifference(again, reference);
+    EXPECT_GE(difference, 0) << again.size() << " bytes against " << reference.size();
+    EXPECT_LE(difference, 1);
+  }
+}
+
 TEST(MelodyPlayerPlay, PlaysInRealTimeToExactlyTheLength) {
   MelodyPlayer player;
   OpenShort(player);
