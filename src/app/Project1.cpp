@@ -10,6 +10,7 @@
 #include "app/SingleInstance.h"
 #include "app/Warmup.h"
 #include "app/WindowSet.h"
+#include "music/SdlLibrary.h"
 #include "platform/Accessible.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -20,6 +21,9 @@
 using namespace tiravel;
 
 int main(int argc, char** argv) {
+  // The sound library, and the thirty-odd it brings, load once the splash is up; the melody's
+  // output opens on a thread of its own, so nothing before the splash waits for them.
+  HoldSdlLoading();
   PreferX11();
   UseOnlyAnExistingSessionBus();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -49,6 +53,7 @@ int main(int argc, char** argv) {
   ShowAppWindow();  // the program's task-bar entry, from the first window on
   Form4->show();
   Form4->Timer1->start();
+  StartLoadingSdl();
   // No window shows text until the user opens one; the font configuration loads meanwhile, beside
   // the splash, so that the first window with text opens sooner.
   const FontConfigWarmup fonts;

@@ -58,13 +58,17 @@ void MelodyPlayer::Open() {
     position_ = 0;
     mode_ = Mode::Stopped;
   }
-  const auto failure = output_.Open(rate, Mp3Decoder::kChannels, kOutputFrames,
-                                    [this](uint8_t* stream, int len) { FillOutput(stream, len); });
-  if (failure) {
-    ReportSilentPlayback(failure->c_str());
-    std::lock_guard lock(mutex_);
-    silent_ = true;
-  }
+  // The output opens beside the caller: until it is open the melody stands at its position, and
+  // when none can be opened it goes on silently from there, counted by the clock.
+  output_.Open(
+      rate, Mp3Decoder::kChannels, kOutputFrames, [this](uint8_t* stream, int len) { FillOutput(stream, len); },
+      [this](const std::optional<std::string>& failure) {
+        if (!failure) return;
+        ReportSilentPlayback(failure->c_str());
+        std::lock_guard lock(mutex_);
+        silent_ = true;
+        if (mode_ == Mode::Playing) clock_.Start(position_);
+      });
 }
 
 void MelodyPlayer::FillOutput(uint8_t* stream, int len) {

@@ -19,6 +19,7 @@
 
 #include "music/MelodyPlayer.h"
 #include "music/Mp3Decoder.h"
+#include "music/SdlLibrary.h"
 #include "platform/AppError.h"
 
 namespace tiravel {
@@ -239,6 +240,29 @@ TEST(Mp3Decoder, GivesTheFilesSoundInPiecesOfAnySizeAndAgainAfterARewind) {
     EXPECT_GE(difference, 0) << again.size() << " bytes against " << reference.size();
     EXPECT_LE(difference, 1);
   }
+}
+
+// The player opens and plays without waiting for the sound library: while its loading is held the
+// melody stands at its start, and it plays once the library may load. Closing a player whose
+// output is still waiting for the library does not wait for ever.
+TEST(MelodyPlayerOutput, OpensAtOnceAndPlaysOnceTheSoundLibraryMayLoad) {
+  HoldSdlLoading();
+  {
+    MelodyPlayer player;
+    OpenShort(player);
+    player.Play();
+    std::this_thread::sleep_for(4 * kTick);
+    EXPECT_EQ(player.GetMode(), Mode::Playing);
+    EXPECT_EQ(player.Position(), 0) << "played before the library could load";
+  }  // closed while held
+  HoldSdlLoading();
+  MelodyPlayer player;
+  OpenShort(player);
+  player.Play();
+  std::this_thread::sleep_for(2 * kTick);
+  EXPECT_EQ(player.Position(), 0);
+  StartLoadingSdl();
+  EXPECT_TRUE(WaitFor([&] { return player.Position() > 0; }, 2s));
 }
 
 TEST(MelodyPlayerPlay, PlaysInRealTimeToExactlyTheLength) {
