@@ -17,6 +17,9 @@ void AudioOutput::Open(long rate, int channels, uint16_t frames, Fill fill, Open
   }
   opening_ = std::thread([this, rate, channels, frames, opened = std::move(opened)] {
     const std::optional<std::string> failure = OpenDevice(rate, channels, frames);
+    // SDL keeps its error text in storage of the calling thread, which it frees only for threads
+    // it made itself.
+    if (const SdlAudioFunctions* sdl = sdl_; sdl != nullptr) sdl->TLSCleanup();
     if (opened) opened(failure);
   });
 }

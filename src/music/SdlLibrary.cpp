@@ -40,7 +40,8 @@ Loaded Load() {
               Resolve(library, "SDL_OpenAudioDevice", f.OpenAudioDevice, why) &&
               Resolve(library, "SDL_CloseAudioDevice", f.CloseAudioDevice, why) &&
               Resolve(library, "SDL_PauseAudioDevice", f.PauseAudioDevice, why) &&
-              Resolve(library, "SDL_GetAudioDeviceStatus", f.GetAudioDeviceStatus, why);
+              Resolve(library, "SDL_GetAudioDeviceStatus", f.GetAudioDeviceStatus, why) &&
+              Resolve(library, "SDL_TLSCleanup", f.TLSCleanup, why);
   return loaded;
 }
 

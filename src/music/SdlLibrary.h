@@ -17,6 +17,7 @@ struct SdlAudioFunctions {
   decltype(&::SDL_CloseAudioDevice) CloseAudioDevice;
   decltype(&::SDL_PauseAudioDevice) PauseAudioDevice;
   decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
+  decltype(&::SDL_TLSCleanup) TLSCleanup;
 };
 
 // Keeps the library from loading until StartLoadingSdl: while the first window is being made
