@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // Which display system the program asks Qt for.
 
 namespace tiravel {
@@ -7,5 +9,9 @@ namespace tiravel {
 // Wayland session (WAYLAND_DISPLAY set) the program asks for X11 (XWayland), unless the user chose
 // a platform through QT_QPA_PLATFORM. Must run before the application object is made.
 void PreferX11();
+
+// Qt aborts when it is asked for X11 and no X display is named. Then this is the one line to print
+// before leaving with status 1 (in Russian under a Russian locale); empty when the program can go on.
+std::string MissingDisplayMessage();
 
 }  // namespace tiravel

@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <QSessionManager>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/DisplayPlatform.h"
 #include "app/QtEnvironment.h"
@@ -25,10 +28,22 @@ int main(int argc, char** argv) {
   // output opens on a thread of its own, so nothing before the splash waits for them.
   HoldSdlLoading();
   PreferX11();
+  if (const std::string missing = MissingDisplayMessage(); !missing.empty()) {
+    std::fprintf(stderr, "%s\n", missing.c_str());
+    return 1;
+  }
   UseOnlyAnExistingSessionBus();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   SingleInstanceGuard guard;
   const bool first = guard.Acquire();
+  if (!guard.Guarding())
+    std::fprintf(stderr, "tiravel: no private folder for the single-instance lock; not guarding\n");
+  // Qt wants a runtime folder too, and would make one in /tmp of its own (with a warning): it gets
+  // the folder of the lock.
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+      (runtime == nullptr || *runtime == '\0') && guard.Guarding()) {
+    setenv("XDG_RUNTIME_DIR", SingleInstanceGuard::PrivateFolder().c_str(), 1);
+  }
 
   QApplication app(argc, argv);
   InstallAccessibleInterfaces();

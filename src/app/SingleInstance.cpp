@@ -33,17 +33,36 @@ std::string SessionKey() {
   return "console";
 }
 
+bool IsPrivateFolder(const std::string& folder) {
+  struct stat info {};
+  return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+         (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 }  // namespace
 
-std::string SingleInstanceGuard::DefaultLockPath() {
+std::string SingleInstanceGuard::PrivateFolder() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::string folder = (runtime && *runtime) ? runtime : "/tmp";
+  std::string folder;
+  if (runtime && *runtime) {
+    folder = runtime;
+  } else {
+    folder = "/tmp/tiravel-" + std::to_string(getuid());
+    mkdir(folder.c_str(), 0700);  // fails when it is there already: checked below either way
+  }
+  return IsPrivateFolder(folder) ? folder : std::string();
+}
+
+std::string SingleInstanceGuard::DefaultLockPath() {
+  const std::string folder = PrivateFolder();
+  if (folder.empty()) return {};
   return folder + "/tiravel-MYPROGRAM_CHECKEXIST-" + std::to_string(getuid()) + "-" + SessionKey() + ".lock";
 }
 
 SingleInstanceGuard::SingleInstanceGuard() : SingleInstanceGuard(DefaultLockPath()) {}
 
 SingleInstanceGuard::SingleInstanceGuard(std::string lockPath) : path_(std::move(lockPath)) {
+  if (path_.empty()) return;
   fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   struct stat info {};
   if (fd_ >= 0 && (fstat(fd_, &info) != 0 || info.st_uid != getuid() || !S_ISREG(info.st_mode))) {
@@ -57,6 +76,7 @@ SingleInstanceGuard::~SingleInstanceGuard() {
 }
 
 bool SingleInstanceGuard::Acquire(std::chrono::milliseconds limit) {
+  if (!Guarding()) return true;
   if (fd_ < 0) {
     std::this_thread::sleep_for(limit);
     return false;

@@ -18,9 +18,18 @@ class SingleInstanceGuard {
   SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
   // True for the one copy that may run; waits at most `limit`. A lock that cannot be had at all
-  // (the file cannot be opened) counts as refused.
+  // (the file cannot be opened, or is not the user's own) counts as refused.
   bool Acquire(std::chrono::milliseconds limit = std::chrono::milliseconds(10));
 
+  // False when the user has no folder that only they can write: no lock is taken then, and every
+  // copy runs (a folder that another user made must not keep this user's program from starting).
+  bool Guarding() const { return !path_.empty(); }
+
+  // The user's runtime folder (XDG_RUNTIME_DIR), else a folder of their own in /tmp made for it
+  // ("/tmp/tiravel-<uid>", mode 0700); either is used only when it is a real folder owned by the
+  // user and closed to everybody else. Empty when there is none.
+  static std::string PrivateFolder();
+  // The session's lock file in that folder; empty when there is no private folder.
   static std::string DefaultLockPath();
 
  private:

@@ -74,8 +74,31 @@ QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* objec
   return nullptr;
 }
 
+constexpr char kQuietValue[] = "tiravelQuietValue";
+
+QAccessible::UpdateHandler g_nextHandler = nullptr;
+
+// Qt passes every event to the update handler instead of to the screen reader bridge, and passes it
+// to the bridge when no handler is installed: the events that go on are passed with this one taken
+// out for the moment.
+void PassOnAllButQuietValues(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::ValueChanged && event->object() != nullptr &&
+      event->object()->property(kQuietValue).toBool()) {
+    return;
+  }
+  QAccessible::installUpdateHandler(g_nextHandler);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(&PassOnAllButQuietValues);
+}
+
 }  // namespace
 
-void InstallAccessibleInterfaces() { QAccessible::installFactory(&ProgramInterfaces); }
+void InstallAccessibleInterfaces() {
+  QAccessible::installFactory(&ProgramInterfaces);
+  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&PassOnAllButQuietValues);
+  if (previous != &PassOnAllButQuietValues) g_nextHandler = previous;
+}
+
+void KeepValueChangesQuiet(QObject* control) { control->setProperty(kQuietValue, true); }
 
 }  // namespace tiravel

@@ -3,10 +3,17 @@
 // a window of the program is a window, named by its accessible name.
 #pragma once
 
+class QObject;
+
 namespace tiravel {
 
 // Once, after the application object is made (the last factory installed is asked first) and
 // before any window exists (Qt keeps the first interface it makes for a widget).
 void InstallAccessibleInterfaces();
+
+// A control whose value changes on its own every second or so (the clock's bars): assistive tools
+// are not told of each change, so a screen reader does not announce it unasked; they still read its
+// name and current value when the user moves to it.
+void KeepValueChangesQuiet(QObject* control);
 
 }  // namespace tiravel

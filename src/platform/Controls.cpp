@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "platform/Handler.h"
@@ -210,17 +211,36 @@ TDateTimePicker::TDateTimePicker(QWidget* parent, Style style) : QDateEdit(paren
   // The date is read when typing is done, not after every key.
   setKeyboardTracking(false);
   setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
-  connect(this, &QDateEdit::dateChanged, this, [this] { RunHandler(OnChange); });
+  // The wheel must not hand the field the focus (Qt's spin boxes take it from the wheel).
+  setFocusPolicy(Qt::StrongFocus);
+  lineEdit()->installEventFilter(this);
+  // Qt reports a date again when Enter confirms a date that was already taken: once is enough.
+  reported_ = date();
+  connect(this, &QDateEdit::dateChanged, this, [this](QDate changed) {
+    if (changed == reported_) return;
+    reported_ = changed;
+    RunHandler(OnChange);
+  });
 }
 
 void TDateTimePicker::SetDate(const QDate& date) {
   QSignalBlocker quiet(this);
   setDate(date);
+  reported_ = this->date();
 }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
   RaiseKeyPress(OnKeyPress, event);
   if (TypeKey(event)) return;
+  if (typing_.Active() && event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+    if (typing_.Backspace()) {
+      const QString shown = typing_.Text();
+      ShowText(shown, static_cast<int>(shown.indexOf(QLatin1Char('_'))));
+    } else {
+      ShowText(textFromDateTime(dateTime()), 0);
+    }
+    return;
+  }
   if (typing_.Active()) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     FinishTyping(event->key() != Qt::Key_Escape);
@@ -258,14 +278,49 @@ bool TDateTimePicker::TypeKey(QKeyEvent* event) {
 }
 
 void TDateTimePicker::FinishTyping(bool fill) {
+  const DateTyping::Part part = typing_.FirstPart();
+  const QString typedText = typing_.Text();
   const std::optional<QDate> typed = typing_.Date(fill, minimumDate(), maximumDate());
   typing_.Reset();
   if (typed && *typed != date()) {
     setDate(*typed);  // the user's change: the change handler runs
   } else {
-    if (!typed) QApplication::beep();
     ShowText(textFromDateTime(dateTime()), 0);
+    if (!typed) Refuse(typedText);
   }
+  // The caret goes back to the section typing began in, and the field knows it is there: the next
+  // digits type that section again, and the arrows step it.
+  setCurrentSection(part == DateTyping::Part::Day     ? DaySection
+                    : part == DateTyping::Part::Month ? MonthSection
+                                                      : YearSection);
+}
+
+void TDateTimePicker::Refuse(const QString& typed) {
+  QApplication::beep();
+  if (!isVisible()) return;
+  QString why;
+  if (typed.contains(QLatin1Char('_'))) {
+    why = QStringLiteral("Дата введена не полностью: %1").arg(typed);
+  } else if (QLocale().toDate(typed, displayFormat()).isValid()) {
+    why = QStringLiteral("Дата должна лежать между %1 и %2")
+              .arg(textFromDateTime(minimumDateTime()), textFromDateTime(maximumDateTime()));
+  } else {
+    why = QStringLiteral("Такой даты нет: %1").arg(typed);
+  }
+  QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
+}
+
+bool TDateTimePicker::focusNextPrevChild(bool next) {
+  // QDateEdit steps through its sections first; Tab here means the next control.
+  if (typing_.Active()) FinishTyping(true);
+  return QWidget::focusNextPrevChild(next);
+}
+
+bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
+  // A click in the field takes what was typed (as leaving the field does) and then puts the caret
+  // where it was clicked.
+  if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && typing_.Active()) FinishTyping(true);
+  return QDateEdit::eventFilter(watched, event);
 }
 
 void TDateTimePicker::ShowText(const QString& text, int cursor) {
@@ -291,6 +346,7 @@ TSpinEdit::TSpinEdit(QWidget* parent, int minimum, int maximum, int value) : QSp
   setRange(minimum, maximum);
   setValue(value);
   lineEdit()->setReadOnly(true);
+  setFocusPolicy(Qt::StrongFocus);  // the wheel changes nothing here, so it gives no focus either
   connect(this, &QSpinBox::valueChanged, this, [this] { RunHandler(OnChange); });
 }
 

@@ -130,8 +130,11 @@ class TEdit : public QLineEdit {
 };
 
 // A typed date is taken whole (see DateTyping): the change handler runs once the date is complete
-// (its last digit, Enter, or leaving the field), never for a date half typed. The mouse wheel
-// changes the date only while the field has the focus.
+// (its last digit, Enter, a click in the field, or leaving it), never for a date half typed; a date
+// that does not exist is refused with a beep and a tip under the field, and the field shows its
+// date again. Backspace takes back the last typed digit. Tab and Shift+Tab go to the next and
+// previous control, Left and Right between the sections. The mouse wheel changes the date only
+// when the field already has the focus, and never gives it the focus.
 class TDateTimePicker : public QDateEdit {
  public:
   enum class Style { UpDown, DropDown };
@@ -146,13 +149,17 @@ class TDateTimePicker : public QDateEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool TypeKey(QKeyEvent* event);  // true when the key was a digit or separator of a typed date
   void FinishTyping(bool fill);    // takes the typed date if valid, else shows the date again
   void ShowText(const QString& text, int cursor);
+  void Refuse(const QString& typed);
 
   DateTyping typing_;
+  QDate reported_;  // the date the change handler last ran for, or that code set
 };
 
 // Span field: only the arrows (and Up/Down keys) change it; no change is raised at the ends. The

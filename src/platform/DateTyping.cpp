@@ -43,10 +43,31 @@ void DateTyping::Start(const QDate& shown, Part part) {
     if (sections_[i].part == part) first_ = static_cast<int>(i);
   }
   current_ = first_;
+  undo_.clear();
+}
+
+void DateTyping::SaveStep() {
+  Step step{{}, current_};
+  for (const Section& s : sections_) step.typed.push_back(s.typed);
+  undo_.push_back(std::move(step));
+}
+
+bool DateTyping::Backspace() {
+  if (!Active() || undo_.empty()) {
+    Reset();
+    return false;
+  }
+  const Step& step = undo_.back();
+  for (std::size_t i = 0; i < sections_.size(); ++i) sections_[i].typed = step.typed[i];
+  current_ = step.current;
+  undo_.pop_back();
+  if (undo_.empty()) Reset();
+  return Active();
 }
 
 void DateTyping::Digit(int digit) {
   if (Complete() || current_ < 0) return;
+  SaveStep();
   Section& s = sections_[static_cast<std::size_t>(current_)];
   s.typed += QChar(u'0' + digit);
   const bool opensNoDay = s.part == Part::Day && s.typed.size() == 1 && digit > 3;
@@ -59,6 +80,7 @@ void DateTyping::EndSection() {
   if (Complete() || current_ < 0) return;
   Section& s = sections_[static_cast<std::size_t>(current_)];
   if (s.typed.isEmpty()) return;  // a separator right after the previous section: nothing to end
+  SaveStep();
   if (s.part != Part::Year) s.typed = s.typed.rightJustified(Width(s), QLatin1Char('0'));
   ++current_;
 }

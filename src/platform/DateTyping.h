@@ -27,6 +27,10 @@ class DateTyping {
 
   void Digit(int digit);
   void EndSection();  // a separator typed
+  // Takes back the last digit or separator typed; false when nothing typed is left (typing ends).
+  bool Backspace();
+  // The part typing began in.
+  Part FirstPart() const { return sections_[static_cast<std::size_t>(first_ < 0 ? 0 : first_)].part; }
 
   // What the field shows while typing: the sections before the first typed one as they were, the
   // typed ones with "_" for the digits still to come.
@@ -54,6 +58,12 @@ class DateTyping {
   QDate shown_;
   int first_ = -1;    // the section typing began in
   int current_ = -1;  // the section the next digit goes to; -1 when not typing
+  struct Step {
+    std::vector<QString> typed;
+    int current;
+  };
+  std::vector<Step> undo_;  // the state before each key typed, for Backspace
+  void SaveStep();
 };
 
 }  // namespace tiravel

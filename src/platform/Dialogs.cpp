@@ -6,8 +6,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/Handler.h"
+#include "platform/WindowFocus.h"
 
 namespace tiravel {
 namespace {
@@ -34,7 +36,9 @@ class OpenDialog : public QFileDialog {
       return;
     }
     RunHandler([&] { accepting_(files.first()); });
-    QFileDialog::accept();
+    // Closed whatever the hook made of the file: a name typed for a file that is not there got the
+    // hook's one box already, and Qt's own check would add a second and keep the dialog open.
+    QDialog::accept();
   }
 
  private:
@@ -44,10 +48,13 @@ class OpenDialog : public QFileDialog {
 // A box centred on the screen, its window manager's frame included. Qt places a box by a guess of
 // the frame before it is shown; it is centred as it is shown, and again once it is on screen and
 // the window manager's frame around it is known.
+//
+// A box belongs to the window the user worked in (the last active one still shown): the window
+// manager keeps it above that window, also when the window stands above other programs' windows.
 class CentredBox : public QMessageBox {
  public:
   CentredBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons)
-      : QMessageBox(icon, caption, text, buttons) {}
+      : QMessageBox(icon, caption, text, buttons, LastActiveWindow()) {}
 
  protected:
   void showEvent(QShowEvent* event) override {
@@ -107,6 +114,9 @@ class QtDialogs : public Dialogs {
   void OpenFile(QWidget* parent, const QString& startFolder, const QString& filter,
                 const std::function<void(const QString&)>& accepting) override {
     OpenDialog dialog(parent, startFolder, filter, accepting);
+    // Wide enough for the name, size, kind and date columns to show whole.
+    const QRect screen = dialog.screen()->availableGeometry();
+    dialog.resize(std::min(900, screen.width() - 40), std::min(540, screen.height() - 40));
     dialog.exec();
   }
 };

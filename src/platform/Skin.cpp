@@ -76,10 +76,15 @@ void ApplySkin(QWidget* window, TImage* background) {
 
 void ReassertTopMost(QWidget* window) {
   if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+    // Setting the flag hides a shown window; it comes back without taking the focus. Later shows
+    // activate it as any other window's do.
     const bool shown = window->isVisible();
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    if (shown) window->show();
+    if (shown) {
+      window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+      window->show();
+      window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
   }
   if (window->isVisible()) window->raise();
 }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include "platform/Handler.h"
+#include "platform/WindowFocus.h"
 #include "shell/Forms.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
@@ -96,6 +98,7 @@ void TAppWindow::HideShownWindows() {
 void TAppWindow::ShowHiddenWindows() {
   std::vector<QPointer<QWidget>> windows;
   windows.swap(hidden_);
+  const QuietShows together;  // the one that was active last takes the focus, as they all show
   for (const QPointer<QWidget>& window : windows) {
     if (window) window->show();
   }
@@ -113,9 +116,15 @@ void TAppWindow::closeEvent(QCloseEvent* event) {
   if (Form4 != nullptr) Form4->close();
 }
 
-// Minimised or restored from the task bar (or by the program itself).
+// Minimised or restored from the task bar (or by the program itself). The entry itself shows
+// nothing and takes no typing: activated (from a task bar, Alt+Tab, or by the window manager when a
+// window of ours is hidden), it brings the program's shown windows forward and hands the focus on.
 void TAppWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isMinimized()) {
+    QTimer::singleShot(0, this, [] { BringProgramForward(); });
+    return;
+  }
   if (event->type() != QEvent::WindowStateChange) return;
   if (isMinimized()) {
     if (hidden_.empty()) HideShownWindows();
@@ -127,11 +136,31 @@ void TAppWindow::changeEvent(QEvent* event) {
 void CreateAppWindow() {
   AppWindow = new TAppWindow;
   qApp->installEventFilter(new TaskBarFilter(AppWindow));
+  InstallWindowFocus(AppWindow);
+  // The workspace and the about window stand above other programs' windows only while the program
+  // is active; the launcher stays above them all the time.
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, AppWindow, [](Qt::ApplicationState state) {
+    static std::vector<QPointer<QWidget>> lowered;
+    if (state == Qt::ApplicationActive) {
+      for (const QPointer<QWidget>& window : lowered) {
+        if (window) SetAboveOthers(window, true);
+      }
+      lowered.clear();
+      return;
+    }
+    for (QWidget* window : std::initializer_list<QWidget*>{Form3, Form5}) {
+      if (window != nullptr && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        SetAboveOthers(window, false);
+        lowered.emplace_back(window);
+      }
+    }
+  });
 }
 
 void ShowAppWindow() { AppWindow->show(); }
 
 void DestroyAppWindow() {
+  RemoveWindowFocus();
   delete AppWindow;
   AppWindow = nullptr;
 }

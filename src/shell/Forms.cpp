@@ -11,7 +11,7 @@ TForm4* Form4 = nullptr;
 TForm5* Form5 = nullptr;
 TForm6* Form6 = nullptr;
 
-void MinimizeLauncher() { Form1->hide(); }
+void HideLauncher() { Form1->hide(); }
 
 namespace {
 bool g_sessionEnding = false;

@@ -19,8 +19,9 @@ extern TForm4* Form4;
 extern TForm5* Form5;
 extern TForm6* Form6;
 
-// The launcher minimised (opening a window from the menu).
-void MinimizeLauncher();
+// Takes the launcher off the screen while a window opened from the menu is shown; that window's
+// close picture brings it back.
+void HideLauncher();
 
 // Set when the session ends: the launcher then closes without the exit question.
 void SetSessionEnding();

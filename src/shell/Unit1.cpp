@@ -40,7 +40,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Image2Click() {
-  Form2->move(x() + Image2->x(), y() + Image2->y() + 20);
+  Form2->MoveTo({x() + Image2->x(), y() + Image2->y() + 20});
   Form2->ShowMenu();
   ReassertTopMost(this);
 }
@@ -49,7 +49,7 @@ void TForm1::Image1MouseDown(int x, int y) { LauncherDragState().Press(x, y); }
 
 void TForm1::Image1MouseUp(int x, int y) {
   const QPoint moved = MoveByDrag(this, LauncherDragState(), x, y);
-  Form2->move(Form2->pos() + moved);
+  Form2->MoveTo(Form2->Place() + moved);
 }
 
 void TForm1::FormDeactivate() { ReassertTopMost(this); }

@@ -63,7 +63,7 @@ TForm2::TForm2() {
   setAccessibleName(QStringLiteral("Тиравель — меню"));  // for screen readers; the title stays the layout's
   // The menu belongs to the launcher: no task-bar entry of its own.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  move(539, 76);
+  MoveTo({539, 76});
   resize(layout::menu::size.width, layout::menu::size.height);
   Image1 = new TImage(this);
   Image1->setGeometry(0, 0, layout::menu::size.width, layout::menu::size.height);
@@ -105,6 +105,13 @@ void TForm2::ShowMenu() {
     return;
   }
   GrowFromCentre(this, ShapeOfBitmap(Image1));
+  // The window manager may report the menu's frame, not its place, as it takes a Tool window in.
+  if (pos() != place_) move(place_);
+}
+
+void TForm2::MoveTo(QPoint place) {
+  place_ = place;
+  move(place);
 }
 
 void TForm2::FormDeactivate() { ReassertTopMost(Form1); }
@@ -131,7 +138,7 @@ void TForm2::Image2Click() {
 
 void TForm2::Image4Click() {
   Form3->move(150, 100);
-  MinimizeLauncher();
+  HideLauncher();
   hide();
   Form3->show();
 }
@@ -148,13 +155,13 @@ void TForm2::Image6Click() {
 
 void TForm2::Image7Click() {
   Form5->move(10, 100);
-  MinimizeLauncher();
+  HideLauncher();
   hide();
   Form5->show();
 }
 
 void TForm2::Image9Click() {
-  MinimizeLauncher();
+  HideLauncher();
   hide();
   Form6->show();
 }

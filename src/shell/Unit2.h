@@ -14,6 +14,11 @@ class TForm2 : public QWidget {
   // Shows the menu; growing from its centre for 500 ms when it was hidden.
   void ShowMenu();
   void FormDeactivate();
+  // The menu's place on the screen is the program's to say: it keeps it itself rather than reading
+  // it back from the window system, which reports a Tool window's place wrongly while it is taken
+  // in and let go.
+  void MoveTo(QPoint place);
+  QPoint Place() const { return place_; }
 
   void Image3Click();  // close
   void Image8Click();  // exit
@@ -30,6 +35,9 @@ class TForm2 : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPoint place_;
 };
 
 }  // namespace tiravel

@@ -207,7 +207,16 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::FormActivate() {
-  if (!Panel1->isHidden()) Chart1->setFocus();
+  if (!Panel1->isHidden()) {
+    Chart1->setFocus();
+    return;
+  }
+  // The name and compatibility pages: the first field in Tab order, unless the user is in a field
+  // of the page already (coming back from a box, or from another program).
+  QWidget* page = !Panel2->isHidden() ? static_cast<QWidget*>(Panel2) : Panel3;
+  QWidget* first = page == Panel2 ? static_cast<QWidget*>(Edit2) : static_cast<QWidget*>(Edit4);
+  QWidget* focused = focusWidget();
+  if (focused == nullptr || !page->isAncestorOf(focused)) first->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm3::Image5Click() {

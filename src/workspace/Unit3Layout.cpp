@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "biorhythm/BiorhythmChart.h"
+#include "platform/Accessible.h"
 #include "platform/Fonts.h"
 #include "platform/Layout.h"
 #include "workspace/Unit3.h"
@@ -58,6 +59,7 @@ TProgressBar* ClockBar(QWidget* page, int left, int maximum, const QString& name
   bar->setRange(0, maximum);
   bar->setValue(0);
   bar->setAccessibleName(name);
+  KeepValueChangesQuiet(bar);  // the clock's seconds are not to be read out as they pass
   return bar;
 }
 

@@ -56,6 +56,40 @@ TEST(DisplayPlatform, X11InAWaylandSessionUnlessAPlatformWasChosen) {
   SetEnv("QT_QPA_PLATFORM", saved_platform);
 }
 
+// Asked for X11 with no display named, the program says so in one line instead of letting Qt abort.
+TEST(DisplayPlatform, NoXDisplayIsSaidInOneLine) {
+  const auto saved_display = Env("DISPLAY");
+  const auto saved_platform = Env("QT_QPA_PLATFORM");
+  const auto saved_all = Env("LC_ALL");
+  struct Case {
+    std::optional<std::string> display, platform, lcAll;
+    const char* expected;  // a part of the message; nullptr: none
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, "C.UTF-8", "needs an X display"},
+      {"", "xcb", "en_GB.UTF-8", "needs an X display"},
+      {std::nullopt, std::nullopt, "ru_RU.UTF-8", "нужен X-дисплей"},
+      {":0", std::nullopt, "C.UTF-8", nullptr},
+      {std::nullopt, "offscreen", "C.UTF-8", nullptr},
+      {std::nullopt, "wayland", "C.UTF-8", nullptr},
+  };
+  for (const Case& c : cases) {
+    SetEnv("DISPLAY", c.display);
+    SetEnv("QT_QPA_PLATFORM", c.platform);
+    SetEnv("LC_ALL", c.lcAll);
+    const std::string message = MissingDisplayMessage();
+    if (c.expected == nullptr) {
+      EXPECT_EQ(message, "") << c.display.value_or("(unset)") << " " << c.platform.value_or("(unset)");
+    } else {
+      EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+      EXPECT_EQ(message.find('\n'), std::string::npos);
+    }
+  }
+  SetEnv("DISPLAY", saved_display);
+  SetEnv("QT_QPA_PLATFORM", saved_platform);
+  SetEnv("LC_ALL", saved_all);
+}
+
 // Without a session bus address none is started: the per-user bus is named when one runs, else an
 // address that leads nowhere; a given address stays.
 TEST(SessionBus, AnExistingBusOrNone) {

@@ -11,6 +11,7 @@
 #include "platform/AppError.h"
 #include "platform/AppTitle.h"
 #include "platform/AssetPath.h"
+#include "platform/Cp1251.h"
 #include "platform/RegionFromBitmap.h"
 #include "shell/SplashFade.h"
 
@@ -96,7 +97,7 @@ TEST(AssetPath, FormsOfThePaths) {
   EXPECT_EQ(PerNameTextPath(u"Анна "), std::optional<std::string>("/opt/Мои программы//bin/имя/Анна .txt"));
   // A name that could leave the folder of per-name texts has no text.
   for (const char16_t* name : {u"../Анна", u"a/b", u"..\\..\\x", u"/etc/passwd"}) {
-    EXPECT_FALSE(PerNameTextPath(name)) << std::string(name, name + 0);
+    EXPECT_FALSE(PerNameTextPath(name)) << ToUtf8(name);
   }
   EXPECT_FALSE(PerNameTextPath(std::u16string(u"Ан\0на", 5)));
   SetExecutableFolderOverride(std::nullopt);

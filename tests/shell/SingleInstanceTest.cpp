@@ -1,8 +1,10 @@
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -139,4 +141,43 @@ TEST(GuardLimits, RecordLocksBelongToTheProcess) {
 TEST(GuardLimits, UnopenableLockIsRefused) {
   SingleInstanceGuard guard("/nonexistent-folder/x.lock");
   EXPECT_FALSE(guard.Acquire(1ms));
+}
+
+// Without a runtime folder the lock lives in a folder of the user's own, closed to others; a folder
+// of that name that is not the user's, or open to others, is never used, and then no copy is kept
+// from starting by it.
+TEST(GuardLimits, TheLockFolderIsTheUsersOwn) {
+  const char* saved = std::getenv("XDG_RUNTIME_DIR");
+  const std::string keep = saved ? saved : "";
+  unsetenv("XDG_RUNTIME_DIR");
+  const std::string own = "/tmp/tiravel-" + std::to_string(getuid());
+  rmdir(own.c_str());  // left over by an earlier run: made again below
+  EXPECT_EQ(SingleInstanceGuard::PrivateFolder(), own);
+  struct stat info {};
+  ASSERT_EQ(lstat(own.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(SingleInstanceGuard::DefaultLockPath().rfind(own + "/", 0), 0u);
+
+  const std::string open = "/tmp/tiravel-guard-open-" + std::to_string(getpid());
+  ASSERT_EQ(mkdir(open.c_str(), 0755), 0);
+  const std::string foreign = "/tmp/tiravel-guard-foreign-" + std::to_string(getpid());
+  ASSERT_EQ(mkdir(foreign.c_str(), 0700), 0);
+  const bool canGiveAway = chown(foreign.c_str(), getuid() + 1, getgid()) == 0;  // root only
+  for (const std::string& folder : {open, foreign}) {
+    if (folder == foreign && !canGiveAway) continue;
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    EXPECT_EQ(SingleInstanceGuard::PrivateFolder(), "") << folder;
+    SingleInstanceGuard guard;
+    EXPECT_FALSE(guard.Guarding()) << folder;
+    EXPECT_TRUE(guard.Acquire(1ms)) << folder << ": a folder not the user's own keeps nobody from starting";
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << folder << ": nothing is written there";
+  }
+  rmdir(open.c_str());
+  rmdir(foreign.c_str());
+  if (saved) {
+    setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+  } else {
+    unsetenv("XDG_RUNTIME_DIR");
+  }
 }
