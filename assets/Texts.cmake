@@ -21,7 +21,8 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/names.stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_out}/имя
   COMMAND ${_textgen} names ${CMAKE_CURRENT_SOURCE_DIR}/names ${_out}/имя
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_CURRENT_BINARY_DIR}/names.stamp
-  DEPENDS ${_rtf_sources} ${_plain_sources} ${CMAKE_CURRENT_SOURCE_DIR}/names/spellings.txt tiravel-textgen
+  DEPENDS ${_rtf_sources} ${_plain_sources} ${CMAKE_CURRENT_SOURCE_DIR}/names/spellings.txt
+    ${CMAKE_CURRENT_SOURCE_DIR}/names/forms.txt tiravel-textgen
   COMMENT "Writing the texts about names" VERBATIM)
 list(APPEND _text_outputs ${CMAKE_CURRENT_BINARY_DIR}/names.stamp)
 
