@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev lame
   fonts-paratype fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick strace openbox wmctrl
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream dpkg-dev file debootstrap
 )
 missing=()

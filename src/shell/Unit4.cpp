@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include "platform/Accessible.h"
 #include "platform/AssetLoad.h"
 #include "platform/Handler.h"
 #include "platform/Skin.h"
@@ -30,6 +31,7 @@ TForm4::TForm4() {
   ProgressBar1->setValue(0);
   ProgressBar1->setTextVisible(false);
   ProgressBar1->setAccessibleName(QStringLiteral("Загрузка"));
+  KeepValueChangesQuiet(ProgressBar1);  // fifty steps in half a second: nothing to read out
   Timer1 = new QTimer(this);
   Timer1->setInterval(10);
   connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); });

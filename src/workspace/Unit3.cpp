@@ -219,6 +219,12 @@ void TForm3::FormActivate() {
   if (focused == nullptr || !page->isAncestorOf(focused)) first->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// A page switched to while the window is active: the keyboard follows it, instead of staying in a
+// field of the page now hidden (from the menu, the window's activation does the same).
+void TForm3::FocusShownPage() {
+  if (isActiveWindow()) FormActivate();
+}
+
 void TForm3::Image5Click() {
   Panel2->hide();
   Panel1->show();
@@ -227,6 +233,7 @@ void TForm3::Image5Click() {
   LoadPicture(Image6, u"\\bin\\закладка_2_2.bmp");
   LoadPicture(Image10, u"\\bin\\закладка_3_2.bmp");
   Action2Execute();
+  FocusShownPage();
 }
 
 void TForm3::Image6Click() {
@@ -236,6 +243,7 @@ void TForm3::Image6Click() {
   LoadPicture(Image5, u"\\bin\\закладка_1_2.bmp");
   LoadPicture(Image6, u"\\bin\\закладка_2_1.bmp");
   LoadPicture(Image10, u"\\bin\\закладка_3_2.bmp");
+  FocusShownPage();
 }
 
 void TForm3::Image10Click() {
@@ -245,6 +253,7 @@ void TForm3::Image10Click() {
   Panel3->show();
   Panel1->hide();
   Panel2->hide();
+  FocusShownPage();
 }
 
 void TForm3::Image2Click() {

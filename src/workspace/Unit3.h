@@ -53,6 +53,7 @@ class TForm3 : public QWidget {
 
   void FormCreate();
   void FormActivate();
+  void FocusShownPage();
   // Builds the fields (Unit3Layout.cpp) and runs what the window's creation left for them, once.
   void EnsureFields();
   void setVisible(bool visible) override;

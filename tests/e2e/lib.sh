@@ -480,3 +480,41 @@ e2e_trace_writes() {
     -e '^(link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown|lchown|fchownat|utimes|utimensat|futimesat)\(' |
     grep -avE '\) += -1 '
 }
+
+# A session bus of the script's own, around everything it starts: runs the calling script again
+# under dbus-run-session (returns only inside it). Skips (77) without dbus or at-spi2-core.
+e2e_session_bus() {
+  E2E_ATSPI_LAUNCHER=$(sed -n 's/^Exec=//p' /usr/share/dbus-1/services/org.a11y.Bus.service 2>/dev/null)
+  [ -x "${E2E_ATSPI_LAUNCHER:-}" ] || { echo "SKIP: at-spi2-core (at-spi-bus-launcher) is not installed"; exit 77; }
+  if ! command -v dbus-run-session >/dev/null || ! command -v dbus-send >/dev/null; then
+    echo "SKIP: dbus (dbus-run-session, dbus-send) is not installed"
+    exit 77
+  fi
+  if [ -z "${E2E_IN_SESSION_BUS:-}" ]; then
+    export E2E_IN_SESSION_BUS=1
+    exec dbus-run-session -- bash "$0" "$@"
+  fi
+}
+
+# The AT-SPI bus, started here rather than on demand so that it is ended by its id: with SIGTERM,
+# on which the launcher ends the bus it runs (SIGKILL would leave that bus behind). Its settings
+# stay in memory, off the home folder. Call after e2e_setup.
+e2e_start_atspi_bus() {
+  GSETTINGS_BACKEND=memory e2e_start "$E2E_ATSPI_LAUNCHER" --launch-immediately
+  E2E_ATSPI_PID=$E2E_PID
+  trap e2e_stop_atspi_bus EXIT
+  local _
+  for _ in $(seq 100); do e2e_atspi_bus_ready && break; sleep 0.1; done
+  e2e_check "the AT-SPI bus runs" e2e_atspi_bus_ready
+}
+
+e2e_atspi_bus_ready() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+# shellcheck disable=SC2317  # called through the EXIT trap
+e2e_stop_atspi_bus() {
+  kill -TERM "$E2E_ATSPI_PID" 2>/dev/null && wait "$E2E_ATSPI_PID" 2>/dev/null
+  e2e_cleanup
+}
