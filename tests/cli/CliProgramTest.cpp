@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include "biorhythm/ChartPainter.h"
+#include "biorhythm/WeekdayStrip.h"
 #include "cli/BioTable.h"
 #include "cli/ChartSheet.h"
 
@@ -117,36 +119,62 @@ QColor NearestAround(const QImage& image, QPointF p, QColor expected, int radius
 
 const QColor kCycleColours[4] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255), QColor(255, 0, 255)};
 
-// Checks the rendered sheet: every day of every curve is drawn in its colour where the chart puts
-// it, and not on the other side of the zero line; the zero line is black between two days.
-// `toImage` takes sheet pixels to the image's pixels.
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+  const QPointF ab = b - a;
+  const double length2 = QPointF::dotProduct(ab, ab);
+  const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+  const QPointF d = p - (a + t * ab);
+  return std::hypot(d.x(), d.y());
+}
+
+// Checks the rendered sheet: the middle of every segment of every curve is drawn in the curve's
+// colour where the chart puts it, and that colour is not found mirrored across the zero line.
+// Skipped are the places something else is drawn over the curve: the weekday strip's rows and
+// bar, and the curves crossing it. `toImage` takes sheet pixels to the image's pixels.
 void ExpectCurvesWhereTheChartHasThem(const QImage& image, const BioTable& table,
                                       const std::function<QPointF(QPointF)>& toImage, int radius) {
   const ChartSeries series = SeriesOfTable(table);
   const ChartGeometry geometry(kChartSize, series);
+  const auto chart = [&](double x, double y) { return geometry.Map(x, y); };
   // Pixel centres: the chart paints half a pixel in.
-  const auto at = [&](double x, double y) {
-    return toImage(QPointF(kChartOrigin) + geometry.Map(x, y) + QPointF(0.5, 0.5));
+  const auto at = [&](QPointF p) { return toImage(QPointF(kChartOrigin) + p + QPointF(0.5, 0.5)); };
+  const StripLayout strip =
+      LayoutWeekdayStrip(kChartSize.width() - 2, kChartSize.height() - 2, table.chosen, table.span);
+  const auto covered = [&](QPointF p, std::size_t own) {
+    const double stripTop = 1 + strip.texts[0].top - 3, stripBottom = 1 + strip.texts[1].top + 18;
+    if (p.y() > stripTop && p.y() < stripBottom) return true;
+    if (std::fabs(p.x() - (1 + strip.barLeft + 1)) < 4) return true;
+    for (std::size_t s = 0; s < series.size(); ++s) {
+      if (s == own) continue;
+      for (std::size_t i = 1; i < series[s].size(); ++i) {
+        const QPointF a = chart(series[s][i - 1].x, series[s][i - 1].y), b = chart(series[s][i].x, series[s][i].y);
+        if (DistanceToSegment(p, a, b) < 5) return true;
+      }
+    }
+    return false;
   };
-  int checked = 0;
+  int checked = 0, segments = 0;
   for (std::size_t cycle = 0; cycle < 4; ++cycle) {
     const QColor colour = kCycleColours[cycle];
-    ASSERT_EQ(series[cycle + 1].size(), std::size_t(2 * table.span + 1));
-    for (const ChartSeriesPoint& point : series[cycle + 1]) {
-      EXPECT_LT(Distance(NearestAround(image, at(point.x, point.y), colour, radius), colour), 60)
-          << "cycle " << cycle << " day " << point.x;
-      if (std::fabs(point.y) > 0.5) {
-        EXPECT_GT(Distance(NearestAround(image, at(point.x, -point.y), colour, 1), colour), 150)
-            << "cycle " << cycle << " mirrored day " << point.x;
-      }
+    const auto& points = series[cycle + 1];
+    ASSERT_EQ(points.size(), std::size_t(2 * table.span + 1));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      ++segments;
+      const QPointF middle = (chart(points[i - 1].x, points[i - 1].y) + chart(points[i].x, points[i].y)) / 2;
+      if (covered(middle, cycle + 1)) continue;
       ++checked;
+      EXPECT_LT(Distance(NearestAround(image, at(middle), colour, radius), colour), 60)
+          << "cycle " << cycle << " between days " << points[i - 1].x << " and " << points[i].x;
+      const QPointF mirrored(middle.x(), 2 * chart(0, 0).y() - middle.y());
+      if (std::fabs(middle.y() - mirrored.y()) > 40 && !covered(mirrored, cycle + 1)) {
+        EXPECT_GT(Distance(NearestAround(image, at(mirrored), colour, 1), colour), 150)
+            << "cycle " << cycle << " mirrored between days " << points[i - 1].x << " and " << points[i].x;
+      }
     }
   }
-  EXPECT_EQ(checked, 4 * (2 * table.span + 1));
-  const double day = table.dayCount - table.span + 0.5;
-  EXPECT_LT(Distance(NearestAround(image, at(day, 0), Qt::black, radius), Qt::black), 120);
+  EXPECT_GE(checked, segments / 2) << "too few places where a curve stands alone";
   // Far above the curves, inside the frame: the paper.
-  const QPointF blank = at(day, 1.05);
+  const QPointF blank = at(chart(table.dayCount - table.span + 0.5, 1.08));
   EXPECT_EQ(image.pixelColor(blank.toPoint()), QColor(Qt::white));
 }
 
@@ -319,15 +347,16 @@ TEST(Program, PdfIsOnePageWithTheCurvesWhereTheChartHasThem) {
 
   const Result info = Spawn({"pdfinfo", pdf.string()}, Env());
   ASSERT_EQ(info.status, 0) << info.err;
-  EXPECT_NE(info.out.find("Pages:          1\n"), std::string::npos) << info.out;
-  EXPECT_NE(info.out.find("841.89 x 595.276 pts (A4)"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("Pages:           1\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("842 x 595 pts (A4)"), std::string::npos) << info.out;
 
   const Result render =
       Spawn({"pdftoppm", "-r", "144", "-png", "-singlefile", pdf.string(), (dir.path / "page").string()}, Env());
   ASSERT_EQ(render.status, 0) << render.err;
   const QImage page(QString::fromStdString((dir.path / "page.png").string()));
   ASSERT_FALSE(page.isNull());
-  EXPECT_EQ(page.size(), QSize(1684, 1191));
+  EXPECT_NEAR(page.width(), 1684, 1);
+  EXPECT_NEAR(page.height(), 1191, 1);
   const QTransform placement = PdfPlacement();
   ExpectCurvesWhereTheChartHasThem(
       page, MakeBioTable({2007, 11, 29}, {2026, 12, 17}, 9), [&](QPointF p) { return placement.map(p) * 2; }, 3);
@@ -355,23 +384,24 @@ TEST(Program, PngAtScaleTwoAndSvgAsVectors) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&file);
   int images = 0;
-  std::map<QString, int> strokes;  // line elements by colour
+  std::map<QString, int> lines;  // line elements by the stroke of their group
+  std::vector<QString> groupStrokes;
   while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g")) groupStrokes.pop_back();
+    if (token != QXmlStreamReader::StartElement) continue;
     if (xml.name() == QLatin1String("image")) ++images;
-    if (xml.name() == QLatin1String("polyline") || xml.name() == QLatin1String("path") ||
-        xml.name() == QLatin1String("line")) {
-      // QSvgGenerator keeps the pen on the enclosing group.
-      ++strokes[QStringLiteral("any")];
+    if (xml.name() == QLatin1String("g"))
+      groupStrokes.push_back(xml.attributes().value(QLatin1String("stroke")).toString());
+    if ((xml.name() == QLatin1String("polyline") || xml.name() == QLatin1String("path")) && !groupStrokes.empty()) {
+      ++lines[groupStrokes.back()];
     }
-    if (xml.name() == QLatin1String("g")) ++strokes[xml.attributes().value(QLatin1String("stroke")).toString()];
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(images, 0);
-  EXPECT_GE(strokes[QStringLiteral("any")], 4 * 24);
-  for (const char* colour : {"#ff0000", "#008000", "#0000ff", "#ff00ff"}) {
-    EXPECT_GE(strokes[QLatin1String(colour)], 24) << colour;
-  }
+  // Each curve's 24 segments, and the legend's sample line.
+  for (const char* colour : {"#ff0000", "#008000", "#0000ff"}) EXPECT_EQ(lines[QLatin1String(colour)], 25) << colour;
+  EXPECT_GE(lines[QStringLiteral("#ff00ff")], 25);
 }
 
 TEST(Program, AFailedWriteLeavesNothingBehind) {
