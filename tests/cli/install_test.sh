@@ -35,7 +35,7 @@ for page in share/man/man1/tiravel-cli.1.gz share/man/ru/man1/tiravel-cli.1.gz; 
   fi
   zcat "$root/usr/$page" | grep -q '^\.TH TIRAVEL-CLI 1' || fail "$page has no .TH line"
   if command -v groff >/dev/null; then
-    warnings=$(zcat "$root/usr/$page" | groff -man -Tutf8 -ww -z 2>&1)
+    warnings=$(zcat "$root/usr/$page" | preconv -e utf-8 | groff -man -Tutf8 -ww -z 2>&1)
     [ -z "$warnings" ] || fail "$page: $warnings"
   fi
 done
