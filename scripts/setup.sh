@@ -3,12 +3,12 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git clang-format-14
-  qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev libmpg123-dev libsdl2-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxcb1-dev libmpg123-dev libsdl2-dev
   libgtest-dev libgmock-dev lame
   fonts-paratype fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick strace openbox wmctrl
   dbus at-spi2-core python3-pyatspi orca
-  desktop-file-utils appstream dpkg-dev file debootstrap
+  desktop-file-utils appstream dpkg-dev file debootstrap poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

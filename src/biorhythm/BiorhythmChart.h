@@ -1,4 +1,5 @@
-// The biorhythm chart: five line series painted by hand, laid out to match the weekday strip.
+// The biorhythm chart: five line series painted by hand (ChartPainter), laid out to match the
+// weekday strip.
 #pragma once
 
 #include <QColor>
@@ -6,8 +7,8 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
-#include <array>
-#include <vector>
+
+#include "biorhythm/ChartPainter.h"
 
 namespace tiravel {
 
@@ -15,7 +16,7 @@ class BiorhythmChart : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kSeriesCount = 5;
+  static constexpr int kSeriesCount = kChartSeriesCount;
 
   explicit BiorhythmChart(QWidget* parent = nullptr);
 
@@ -34,27 +35,7 @@ class BiorhythmChart : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  struct Point {
-    double x;
-    double y;
-    QColor colour;
-    QString label;
-  };
-
-  struct Ranges {
-    bool empty = true;
-    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-  };
-
-  Ranges DataRanges() const;
-  QPointF Map(const Ranges& ranges, double x, double y) const;
-  double HorizontalStep(const Ranges& ranges) const;
-
-  void PaintFrame(QPainter& painter, const Ranges& ranges) const;
-  void PaintLabels(QPainter& painter, const Ranges& ranges) const;
-  void PaintSeries(QPainter& painter, const Ranges& ranges) const;
-
-  std::array<std::vector<Point>, kSeriesCount> series_;
+  ChartSeries series_;
 };
 
 }  // namespace tiravel

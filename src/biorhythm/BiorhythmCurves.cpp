@@ -12,6 +12,10 @@ double BiorhythmValue(int32_t x, double halfCycle) {
   return std::sin((static_cast<double>(x) * std::numbers::pi) / halfCycle);
 }
 
+int CyclePercent(int32_t x, std::size_t cycle) {
+  return static_cast<int>(std::llround(BiorhythmValue(x, kHalfCycles[cycle]) * 100));
+}
+
 std::array<std::vector<ChartPoint>, 5> ComputeSeries(int32_t dayCount, int span, std::array<bool, 4> shown) {
   static constexpr std::array<uint32_t, 4> kCycleColours = {kRed, kGreen, kBlue, kFuchsia};
   std::array<std::vector<ChartPoint>, 5> series;
@@ -51,7 +55,7 @@ std::u16string ChartDescription(int32_t dayCount, std::array<bool, 4> shown) {
     if (!shown[cycle]) continue;
     if (!first) text += u", ";
     first = false;
-    const long long percent = std::llround(BiorhythmValue(dayCount, kHalfCycles[cycle]) * 100);
+    const long long percent = CyclePercent(dayCount, cycle);
     // A no-break space between the number and the percent sign, as Russian typesetting has it.
     text += std::u16string(kCycleNames[cycle]) + u": " + SignedNumber(percent) + u"\u00A0%";
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ inline constexpr std::array<double, 4> kHalfCycles = {11.5, 14.0, 16.5, 19.0};
 
 // sin(x * pi / halfCycle); 0 and rising at x = 0, the birth date.
 double BiorhythmValue(int32_t x, double halfCycle);
+
+// The value of cycle 0..3 (kHalfCycles' order) on day x in whole percent, rounded half away from
+// zero: what the chart's description and the command line's table tell.
+int CyclePercent(int32_t x, std::size_t cycle);
 
 struct ChartPoint {
   double x = 0;

@@ -47,10 +47,14 @@ std::string AssetPath(std::u16string_view literal) { return ExecutableFolder() +
 std::string AssetFolderForDialog() { return ExecutableFolder() + "bin"; }
 
 std::optional<std::string> PerNameTextPath(std::u16string_view firstName) {
+  return PerNameTextPathIn(ExecutableFolder() + Slashes(u"\\bin\\"), firstName);
+}
+
+std::optional<std::string> PerNameTextPathIn(const std::string& assetFolder, std::u16string_view firstName) {
   if (firstName.find_first_of(u"/\\") != std::u16string_view::npos) return std::nullopt;
   if (firstName.find(char16_t{0}) != std::u16string_view::npos) return std::nullopt;
   std::u16string fileName = std::u16string(firstName) + u".txt";
-  std::string folder = ExecutableFolder() + Slashes(u"\\bin\\имя\\");
+  std::string folder = assetFolder + Slashes(u"имя\\");
   std::string exact = folder + ToUtf8(fileName);
   std::error_code ec;
   if (std::filesystem::exists(exact, ec)) return exact;

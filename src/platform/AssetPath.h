@@ -25,5 +25,7 @@ std::string AssetFolderForDialog();
 // folder "имя" (a path separator or NUL in it) has no text: nullopt. When no file has exactly the
 // name, a file whose name differs only in letter case is taken.
 std::optional<std::string> PerNameTextPath(std::u16string_view firstName);
+// The same within another asset folder (given with a trailing '/'), for the command line's --assets.
+std::optional<std::string> PerNameTextPathIn(const std::string& assetFolder, std::u16string_view firstName);
 
 }  // namespace tiravel
