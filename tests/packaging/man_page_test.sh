@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Renders manual pages the way lintian does (man --warnings, UTF-8, 80 columns) and fails on any
 # warning groff or man prints; each page must also give whatis a "name - description" line.
-# Usage: man_page_test.sh PAGE...   77 (skipped) when man-db is not installed.
+# Usage: man_page_test.sh PAGE|FOLDER...   (a folder: every page under it, man/ru/ included)
+# 77 (skipped) when man-db is not installed.
 set -uo pipefail
 for tool in man lexgrog; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh installs man-db)"; exit 77; }
 done
+pages=()
+for arg in "$@"; do
+  if [ -d "$arg" ]; then
+    mapfile -t -O "${#pages[@]}" pages < <(find "$arg" -type f -name '*.[1-9]' | sort)
+  else
+    pages+=("$arg")
+  fi
+done
+((${#pages[@]})) || { echo "FAIL: no manual page in $*"; exit 1; }
 failures=0
-for page in "$@"; do
+for page in "${pages[@]}"; do
   if [ ! -s "$page" ]; then
     echo "FAIL: no manual page at $page"; failures=$((failures + 1)); continue
   fi
