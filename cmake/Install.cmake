@@ -110,6 +110,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/tiravel-data.lintian-overrides
 # programs), tiravel-data_<version>_all.deb (the asset folder, the same for every architecture)
 # and tiravel-dbgsym_<version>_<arch>.ddeb (the programs' debug information).
 set(CPACK_GENERATOR DEB)
+# The values below reach cpack as written here (the source package's patterns keep their \.).
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME tiravel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tiravel developers")
