@@ -1,6 +1,11 @@
 # Settings every target of ours shares: warnings, strict text conversions, sanitizers.
 add_library(tiravel_common INTERFACE)
 target_compile_options(tiravel_common INTERFACE -Wall -Wextra -Wpedantic)
+# CI builds our code with warnings as errors; a user's build must not fail on a warning that a
+# newer compiler brings.
+if(TIRAVEL_WERROR)
+  target_compile_options(tiravel_common INTERFACE -Werror)
+endif()
 if(TIRAVEL_SANITIZE)
   target_compile_options(tiravel_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(tiravel_common INTERFACE -fsanitize=address,undefined)

@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick strace openbox wmctrl
   dbus at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream dpkg-dev file debootstrap poppler-utils
+  lintian devscripts man-db
 )
 missing=()
 for p in "${packages[@]}"; do

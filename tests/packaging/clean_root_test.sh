@@ -9,7 +9,8 @@
 # Needs root (debootstrap, chroot, mount) and a Debian mirror. When the clean root cannot be made
 # here (not root, no debootstrap, no mirror, mounts refused) it says why and exits with 77
 # (skipped); a package that does not install or a program that does not run fails with 1.
-# Usage: tests/packaging/clean_root_test.sh [package.deb]   (default: the newest build/tiravel_*.deb)
+# Usage: tests/packaging/clean_root_test.sh [tiravel_<version>_<arch>.deb]   (default: the newest
+#        build/tiravel_*.deb; tiravel-data is taken from beside it)
 # DEBIAN_MIRROR=url picks the mirror (default http://deb.debian.org/debian); WAIT=seconds to let
 # the program run (default 6); SHOT=file.png saves a screenshot of the display.
 set -euo pipefail
@@ -23,6 +24,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 deb=${1:-$(ls -t build/tiravel_*.deb 2>/dev/null | head -n 1)}
 [ -n "$deb" ] && [ -f "$deb" ] || { echo "no package: run 'cpack -G DEB' in the build folder first, or name the .deb" >&2; exit 2; }
 deb=$(realpath "$deb")
+companion_packages "$deb" || exit 2
 [ "$(id -u)" -eq 0 ] || skip "making a clean root needs root"
 for tool in debootstrap chroot mount Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs it)"
@@ -52,9 +54,10 @@ rm -f "$root.log"
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
 
 cp "$deb" "$root/tmp/tiravel.deb"
+cp "$DATA_DEB" "$root/tmp/tiravel-data.deb"
 echo "package dependencies: $(dpkg-deb -f "$deb" Depends)"
 in_root sh -c 'apt-get update -qq' || skip "the root cannot reach the mirror"
-in_root sh -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends /tmp/tiravel.deb' ||
+in_root sh -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends /tmp/tiravel.deb /tmp/tiravel-data.deb' ||
   fail "the package does not install on a clean Debian 12 root"
 missing=$(in_root ldd /usr/lib/tiravel/tiravel | grep -F "not found" || true)
 [ -z "$missing" ] || fail "libraries missing after installing the package: $missing"

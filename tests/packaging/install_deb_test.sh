@@ -7,10 +7,11 @@
 #   default     unpack it into a throwaway root (dpkg -x); nothing is installed on the system;
 #   --install   install it with apt-get (as root, else through sudo), so its dependencies are
 #               resolved from the archive, check the installed files (/usr/bin/tiravel, the
-#               desktop entry, the metadata, the icons), start /usr/bin/tiravel, and remove the
+#               asset folder through its link, the desktop entry, the metadata, the icons, the
+#               manual pages, the copyright file), start /usr/bin/tiravel, and remove the
 #               package again. Refuses when a tiravel package is already installed.
-# Usage: tests/packaging/install_deb_test.sh [--install] [package.deb]
-#        (default package: the newest build/tiravel_*.deb)
+# Usage: tests/packaging/install_deb_test.sh [--install] [tiravel_<version>_<arch>.deb]
+#        (default package: the newest build/tiravel_*.deb; tiravel-data is taken from beside it)
 # WAIT=seconds to let the program run (default 5); SHOT=file.png saves a screenshot of the display.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -25,6 +26,7 @@ if [ -z "$deb" ] || [ ! -f "$deb" ]; then
   exit 2
 fi
 deb=$(realpath "$deb")
+companion_packages "$deb" || exit 2
 for tool in dpkg Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup.sh installs it)" >&2; exit 2; }
 done
@@ -38,8 +40,8 @@ cleanup() {
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   if [ -f "$root/installed" ]; then
     echo "removing the package"
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tiravel >/dev/null ||
-      echo "WARNING: could not remove the tiravel package" >&2
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tiravel tiravel-data >/dev/null ||
+      echo "WARNING: could not remove the tiravel packages" >&2
   fi
   rm -rf "$root"
 }
@@ -47,13 +49,15 @@ trap cleanup EXIT
 
 if ((install)); then
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  if dpkg-query -W -f='${Status}' tiravel 2>/dev/null | grep -q "install ok installed"; then
-    echo "a tiravel package is already installed: not touching it" >&2
-    exit 2
-  fi
+  for package in tiravel tiravel-data; do
+    if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      echo "a $package package is already installed: not touching it" >&2
+      exit 2
+    fi
+  done
   echo "package dependencies: $(dpkg-deb -f "$deb" Depends)"
   touch "$root/installed"
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" "$DATA_DEB"
   prefix=/usr
   command -v tiravel >/dev/null || { echo "FAIL: no tiravel command on the PATH"; exit 1; }
   launcher=$(command -v tiravel)
@@ -62,7 +66,9 @@ if ((install)); then
               share/metainfo/io.github.tiravel.Tiravel.metainfo.xml \
               share/icons/hicolor/48x48/apps/tiravel.png \
               share/icons/hicolor/256x256/apps/tiravel.png \
-              lib/tiravel/bin/ZaV_01.mp3; do
+              share/man/man1/tiravel.1.gz share/man/ru/man1/tiravel.1.gz \
+              share/doc/tiravel/copyright share/doc/tiravel/changelog.gz \
+              share/tiravel/bin/ZaV_01.mp3 lib/tiravel/bin/ZaV_01.mp3; do
     [ -f "$prefix/$file" ] || { echo "FAIL: the package did not install $prefix/$file"; status=1; }
   done
   ((status == 0)) || exit 1
@@ -72,6 +78,7 @@ if ((install)); then
   fi
 else
   dpkg -x "$deb" "$root/pkg"
+  dpkg -x "$DATA_DEB" "$root/pkg"
   prefix=$root/pkg/usr
   launcher=$prefix/bin/tiravel
 fi

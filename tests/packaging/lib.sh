@@ -62,3 +62,16 @@ check_started_program() {  # pid, log file
   if [ -s "$log" ]; then echo "program output:"; cat "$log"; fi
   return $status
 }
+
+# The packages cpack writes beside the program's package (tiravel_<version>_<arch>.deb): sets
+# DATA_DEB (tiravel-data_<version>_all.deb) and DBGSYM_DEB (tiravel-dbgsym_<version>_<arch>.ddeb).
+# Returns 1, saying which, when the data package is not there.
+companion_packages() {  # program package
+  local folder version arch
+  folder=$(dirname "$1")
+  version=$(dpkg-deb -f "$1" Version)
+  arch=$(dpkg-deb -f "$1" Architecture)
+  DATA_DEB=$folder/tiravel-data_${version}_all.deb
+  DBGSYM_DEB=$folder/tiravel-dbgsym_${version}_${arch}.ddeb
+  [ -f "$DATA_DEB" ] || { echo "no data package $DATA_DEB beside $1" >&2; return 1; }
+}

@@ -1,0 +1,42 @@
+# Run by cpack on the staged tree before it writes the packages: strips every ELF file as dh_strip
+# does. Its debug information goes, compressed, to usr/lib/debug/.build-id/<id>.debug under
+# CPACK_TOPLEVEL_DIRECTORY/dbgsym (PackageDebugSymbols.cmake makes the -dbgsym package of it); the
+# file keeps a debug link to it; symbols and the sections that only say which compiler built it
+# (.comment, .note) go.
+cmake_minimum_required(VERSION 3.25)
+find_program(_objcopy objcopy REQUIRED)
+find_program(_strip strip REQUIRED)
+find_program(_readelf readelf REQUIRED)
+set(_dbgsym ${CPACK_TOPLEVEL_DIRECTORY}/dbgsym)
+file(REMOVE_RECURSE ${_dbgsym})
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE _result ERROR_VARIABLE _errors)
+  if(NOT _result EQUAL 0)
+    string(REPLACE ";" " " _command "${ARGN}")
+    message(FATAL_ERROR "${_command}: ${_errors}")
+  endif()
+endfunction()
+
+file(GLOB_RECURSE _files LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
+foreach(_file IN LISTS _files)
+  if(IS_SYMLINK "${_file}")
+    continue()
+  endif()
+  file(READ "${_file}" _magic LIMIT 4 HEX)
+  if(NOT _magic STREQUAL "7f454c46")
+    continue()
+  endif()
+  execute_process(COMMAND ${_readelf} -n "${_file}" OUTPUT_VARIABLE _notes)
+  if(NOT _notes MATCHES "Build ID: ([0-9a-f][0-9a-f])([0-9a-f]+)")
+    message(FATAL_ERROR "${_file} has no build id to name its debug file by")
+  endif()
+  set(_debug ${_dbgsym}/usr/lib/debug/.build-id/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.debug)
+  get_filename_component(_folder ${_debug} DIRECTORY)
+  file(MAKE_DIRECTORY ${_folder})
+  run(${_objcopy} --only-keep-debug --compress-debug-sections "${_file}" ${_debug})
+  file(CHMOD ${_debug} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  run(${_strip} --remove-section=.comment --remove-section=.note "${_file}")
+  run(${_objcopy} --add-gnu-debuglink=${_debug} "${_file}")
+  message(STATUS "Stripped ${_file}: debug information in ${_debug}")
+endforeach()
