@@ -185,7 +185,9 @@ TEST(ShippedData, FullNamesOfAFormAreReadFromItsMeaning) {
     std::string found;
     for (const std::u16string& name : full.names) found += "[" + ToUtf8(name) + "]";
     EXPECT_TRUE(full.names == c.names) << ToUtf8(c.meaning) << " gives " << found;
-    if (!c.names.empty()) EXPECT_EQ(full.several, c.several) << ToUtf8(c.meaning);
+    if (!c.names.empty()) {
+      EXPECT_EQ(full.several, c.several) << ToUtf8(c.meaning);
+    }
   }
 }
 
