@@ -2,7 +2,8 @@
 # Idle cost and peak memory of the program beside a bare Qt window, on a private Xvfb server with
 # SDL_AUDIODRIVER=dummy (audio consumed in real time). Three runs of the program:
 #   launcher only: waits for the splash to end and the launcher to stand, then takes the peak
-#            memory (no other window has been opened);
+#            memory (no other window has been opened) and samples its CPU time and wake-ups
+#            (context switches of all its threads) over SECONDS;
 #   idle:    clicks the launcher's button and the menu's biorhythm item, waits for the workspace,
 #            then samples its CPU time over SECONDS with the clock ticking and the melody looping;
 #   every window: then opens the name and compatibility pages, closes the workspace, opens the
@@ -95,16 +96,25 @@ cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 memory() { awk '/^VmHWM|^VmRSS/ { printf "%s %s kB  ", $1, $2 }' "/proc/$1/status"; }
 now() { date +%s.%N; }
 
-# Samples the process over the chosen time; prints "cpu_percent peak_kb" on the last line. The
+# Context switches of all the process's threads so far: each time a thread sleeps or is put off
+# the CPU, which is what a wake-up costs.
+switches() {  # pid
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+
+# Samples the process over the chosen time; prints "cpu_percent peak_kb wakeups_per_second" on the
+# last line. The
 # figure is the sum of the threads' nanosecond counts; the coarser whole-process tick count, which
 # also holds threads that ended during the run, is printed beside it as a check.
 sample() {  # pid, label
-  local t0 c0 t1 c1 task total=0
+  local t0 c0 s0 t1 c1 s1 task total=0
   declare -A before
   for task in /proc/"$1"/task/*; do before[${task##*/}]=$(thread_ns "$task"); done
   t0=$(now)
   c0=$(cpu_ticks "$1")
+  s0=$(switches "$1")
   sleep "$seconds"
+  s1=$(switches "$1")
   c1=$(cpu_ticks "$1")
   t1=$(now)
   echo "$2: threads over the run (ms of CPU):" >&2
@@ -119,7 +129,7 @@ sample() {  # pid, label
     'BEGIN { printf "%s: by clock ticks %.2f%% (ticks of 1/%d s)\n", label, (c1 - c0) / hz / (t1 - t0) * 100, hz }' >&2
   echo "$2: $(memory "$1")" >&2
   awk -v ns="$total" -v t0="$t0" -v t1="$t1" -v hwm="$(awk '/^VmHWM/ { print $2 }' "/proc/$1/status")" \
-    'BEGIN { printf "%.2f %d\n", ns / 1e9 / (t1 - t0) * 100, hwm }'
+    -v s0="$s0" -v s1="$s1" 'BEGIN { printf "%.2f %d %.1f\n", ns / 1e9 / (t1 - t0) * 100, hwm, (s1 - s0) / (t1 - t0) }'
 }
 
 stop() {
@@ -161,7 +171,8 @@ app=$pid
 to_launcher "$app" || exit 0
 sleep 2
 launcher_hwm=$(peak "$app")
-echo "tiravel, launcher only: $(memory "$app")"
+echo "tiravel, launcher only: $(memory "$app"); sampling for $seconds s"
+read -r launcher_cpu _ launcher_wake < <(sample "$app" "tiravel, launcher only")
 stop "$app"
 
 start "$tiravel"
@@ -171,7 +182,7 @@ menu_item "$app" $((219 + 80)) $((120 + 12)) || exit 0
 workspace=$(wait_size "$app" "$title" '988 674' 10) || { echo "tiravel: the biorhythm item opened no workspace"; exit 0; }
 sleep 2
 echo "tiravel: workspace $workspace shown; sampling for $seconds s"
-read -r app_cpu app_hwm < <(sample "$app" tiravel)
+read -r app_cpu app_hwm app_wake < <(sample "$app" tiravel)
 still=$(windows "$app" "$title" | awk '$2 " " $3 == "988 674"')
 [ -n "$still" ] || echo "tiravel: the workspace was no longer shown at the end: figures not of the idle workspace"
 # Every other window once: the name and compatibility pages by their tabs, the workspace closed
@@ -201,16 +212,18 @@ base=$pid
 wait_size "$base" bench_bare_qt '289 281' 30 >/dev/null || { echo "bench_bare_qt: no window"; cat "$work/program.log"; exit 0; }
 sleep 2
 echo "bench_bare_qt: window shown; sampling for $seconds s"
-read -r bare_cpu bare_hwm < <(sample "$base" bench_bare_qt)
+read -r bare_cpu bare_hwm bare_wake < <(sample "$base" bench_bare_qt)
 stop "$base"
 
 echo
-printf '%-34s %8s %14s\n' program 'CPU, %' 'peak memory'
-printf '%-34s %8s %11s kB\n' 'tiravel, launcher only' - "$launcher_hwm"
-printf '%-34s %8s %11s kB\n' 'tiravel, workspace idle' "$app_cpu" "$app_hwm"
-printf '%-34s %8s %11s kB\n' 'tiravel, every window opened once' - "${all_hwm:-?}"
-printf '%-34s %8s %11s kB\n' bench_bare_qt "$bare_cpu" "$bare_hwm"
-awk -v c="$app_cpu" -v l="$launcher_hwm" -v w="$app_hwm" -v a="${all_hwm:-0}" -v b="$bare_hwm" 'BEGIN {
+printf '%-34s %8s %12s %14s\n' program 'CPU, %' 'wake-ups/s' 'peak memory'
+printf '%-34s %8s %12s %11s kB\n' 'tiravel, launcher only' "$launcher_cpu" "$launcher_wake" "$launcher_hwm"
+printf '%-34s %8s %12s %11s kB\n' 'tiravel, workspace idle' "$app_cpu" "$app_wake" "$app_hwm"
+printf '%-34s %8s %12s %11s kB\n' 'tiravel, every window opened once' - - "${all_hwm:-?}"
+printf '%-34s %8s %12s %11s kB\n' bench_bare_qt "$bare_cpu" "$bare_wake" "$bare_hwm"
+awk -v c="$app_cpu" -v lc="$launcher_cpu" -v lw="$launcher_wake" -v l="$launcher_hwm" -v w="$app_hwm" \
+  -v a="${all_hwm:-0}" -v b="$bare_hwm" 'BEGIN {
+  printf "tiravel: CPU %.2f%% of one core and %.1f wake-ups a second with the launcher only\n", lc, lw
   printf "tiravel: CPU %.2f%% of one core with the workspace idle (goal: at most 1%%)\n", c
   printf "tiravel: peak memory %.2fx the bare program with the launcher only (goal: at most 1.5x)\n", l / b
   printf "tiravel: peak memory %.2fx with the workspace shown\n", w / b

@@ -53,7 +53,6 @@ TForm3::TForm3()
   Timer1 = new QTimer(this);
   Timer1->setInterval(kTickMs);
   connect(Timer1, &QTimer::timeout, this, [this] { RunHandler([this] { Timer1Timer(); }); });
-  Timer1->start();
   // The end of the melody, reported from the audio thread, runs the loop check on this thread at
   // once: waiting for the next tick would add up to a tick of silence to the loop.
   player_->SetEndNotification([this] {
@@ -134,9 +133,19 @@ void TForm3::WhenFieldsBuilt(std::function<void()> step) {
   }
 }
 
+// The tick shows the clock and backs up the melody's report of its end. While the window is
+// hidden nobody sees the clock and the report alone keeps the melody looping, so the tick sleeps;
+// it ticks at once as the window shows, which then shows the right time from its first frame.
 void TForm3::setVisible(bool visible) {
   if (visible) EnsureFields();
   QWidget::setVisible(visible);
+  if (Timer1 == nullptr || visible == Timer1->isActive()) return;
+  if (visible) {
+    Timer1->start();
+    RunHandler([this] { Timer1Timer(); });
+  } else {
+    Timer1->stop();
+  }
 }
 
 void TForm3::FormCreate() {

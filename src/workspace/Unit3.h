@@ -121,7 +121,7 @@ class TForm3 : public QWidget {
   TPanel* Panel1;
   TPanel* Panel2;
   TPanel* Panel3;
-  QTimer* Timer1;
+  QTimer* Timer1 = nullptr;  // the tick: runs while the window is shown
 
   // Page 1.
   TLabel *Label9, *Label7, *Label6, *Label5, *Label4, *Label3, *Label11, *Label1;

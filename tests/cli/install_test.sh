@@ -5,17 +5,9 @@
 # Usage: install_test.sh <cmake> <build dir>
 set -uo pipefail
 cmake=$1 build=$2
-unset DESTDIR
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-if ! "$cmake" --install "$build" --prefix "$root/usr" >"$root/install.log" 2>&1; then
-  cat "$root/install.log"
-  echo "FAIL: cmake --install"
-  exit 1
-fi
+# shellcheck source=tests/packaging/lib.sh
+source "$(dirname "$0")/../packaging/lib.sh"
+install_into_throwaway_root "$cmake" "$build"
 
 lib=$root/usr/lib/tiravel
 [ -x "$lib/tiravel-cli" ] && [ ! -L "$lib/tiravel-cli" ] || fail "no executable at usr/lib/tiravel/tiravel-cli"

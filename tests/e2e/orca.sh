@@ -50,7 +50,7 @@ if e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT" >/dev/null; 
 
   # The biorhythm page with its clock: some seconds pass, of which nothing is to be read out.
   e2e_click "$E2E_WS_TAB1"
-  e2e_check "the biorhythm page is spoken" wait_said "$mark" 'Тиравель — биоритмы'
+  e2e_check "the biorhythm tab: Orca speaks the chart, which has the focus" wait_said "$mark" 'График биоритмов'
   sleep 3
   mark=$(lines)
   sleep 15

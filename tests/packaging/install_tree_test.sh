@@ -6,17 +6,9 @@
 # Usage: install_tree_test.sh <cmake> <build dir> <version>
 set -uo pipefail
 cmake=$1 build=$2 version=$3
-unset DESTDIR  # the prefix below is the whole destination
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-if ! "$cmake" --install "$build" --prefix "$root/usr" >"$root/install.log" 2>&1; then
-  cat "$root/install.log"
-  echo "FAIL: cmake --install"
-  exit 1
-fi
+# shellcheck source=tests/packaging/lib.sh
+source "$(dirname "$0")/lib.sh"
+install_into_throwaway_root "$cmake" "$build"
 
 lib=$root/usr/lib/tiravel
 data=$root/usr/share/tiravel

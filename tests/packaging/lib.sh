@@ -75,3 +75,22 @@ companion_packages() {  # program package
   DBGSYM_DEB=$folder/tiravel-dbgsym_${version}_${arch}.ddeb
   [ -f "$DATA_DEB" ] || { echo "no data package $DATA_DEB beside $1" >&2; return 1; }
 }
+
+# Installs the build into a throwaway prefix ($root/usr; the folder goes when the script ends) and
+# sets up the failure count the checks add to with fail. Exits 1 when the install fails.
+install_into_throwaway_root() {  # cmake, build dir
+  unset DESTDIR  # the prefix is the whole destination
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' EXIT
+  failures=0
+  if ! "$1" --install "$2" --prefix "$root/usr" >"$root/install.log" 2>&1; then
+    cat "$root/install.log"
+    echo "FAIL: cmake --install"
+    exit 1
+  fi
+}
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}

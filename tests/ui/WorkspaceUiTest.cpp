@@ -295,7 +295,8 @@ TEST(Workspace, FieldsKeepTheirTabAndReadingOrder) {
                              f.DateTimePicker5, f.RichEdit2}));
 }
 
-// The clock and its bars show the time of day, the window shown or not.
+// The clock and its bars show the time of day from the moment the window shows, and keep it; the
+// tick sleeps while the window is hidden.
 TEST(Workspace, ClockShowsTheTimeOfDay) {
   WindowSet set;
   const auto showsNow = [] {
@@ -305,9 +306,15 @@ TEST(Workspace, ClockShowsTheTimeOfDay) {
     return Form3->Label1->Caption() == text && Form3->ProgressBar1->value() == bars.hours &&
            Form3->ProgressBar2->value() == bars.minutes && Form3->ProgressBar3->value() == bars.seconds;
   };
-  QTRY_VERIFY_WITH_TIMEOUT(showsNow(), 3000);
+  EXPECT_FALSE(Form3->Timer1->isActive());
+  Form3->show();
+  EXPECT_TRUE(Form3->Timer1->isActive());
+  // At once (a second may turn over between the show and the check: then the next tick shows it).
+  QTRY_VERIFY_WITH_TIMEOUT(showsNow(), 100);
   QTest::qWait(1100);  // and a second later
   QTRY_VERIFY_WITH_TIMEOUT(showsNow(), 3000);
+  Form3->hide();
+  EXPECT_FALSE(Form3->Timer1->isActive());
 }
 
 // Each clock bar fills from the bottom in proportion to its value, in its own colour, over the
