@@ -1,26 +1,19 @@
 #include "support/AssetFixture.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <filesystem>
 
 #include "platform/AssetPath.h"
 
 namespace tiravel::testing {
 namespace {
 
+// A plain copy of every file: no sync to the disk (QFile::copy syncs each one, some thousand
+// times for the asset folder), and no links, since tests write into the copies.
 void CopyTree(const QString& from, const QString& to) {
-  QDir().mkpath(to);
-  QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString source = it.next();
-    const QString target = to + source.mid(from.size());
-    if (it.fileInfo().isDir()) {
-      QDir().mkpath(target);
-    } else {
-      QFile::copy(source, target);
-    }
-  }
+  std::filesystem::create_directories(to.toStdString());
+  std::filesystem::copy(from.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive);
 }
 
 }  // namespace
