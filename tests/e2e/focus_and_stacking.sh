@@ -51,7 +51,7 @@ wait_stacked_above() {
 
 above_others() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 
-no_question() { ! e2e_find Warning '* * * *' >/dev/null; }
+no_box() { ! e2e_find "$E2E_ERROR_TITLE" '* * * *' >/dev/null; }
 
 # Real key presses through the server, with Alt let go again for the window manager.
 alt_f4() {
@@ -114,6 +114,24 @@ if workspace=$(e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT")
     e2e_fail "the full-text button without a name shows a box"
   fi
 
+  # The compatibility page's boxes: no names typed, so one box for each of the six names, each
+  # above the workspace and focused in its turn.
+  e2e_click "$E2E_WS_TAB3"
+  sleep 0.5
+  e2e_click "$(e2e_panel_point $((16 + 16)) $((224 + 16)))"   # the numerology button
+  boxes=0 above=0 focused=0
+  while box=$(e2e_wait_window "$E2E_ERROR_TITLE" '* * * *' 5); do
+    boxes=$((boxes + 1))
+    wait_stacked_above "$box" "$workspace" && above=$((above + 1))
+    wait_focus "$box" 5 && focused=$((focused + 1))
+    xdotool key Return
+    e2e_wait_no_window_id "$box" 10 || break
+    ((boxes < 10)) || break
+  done
+  e2e_check "the compatibility page gives six boxes «Вы забыли ввести …» (got $boxes)" test "$boxes" -eq 6
+  e2e_check "each stands above the workspace ($above of $boxes)" test "$above" -eq "$boxes"
+  e2e_check "and has the focus in its turn ($focused of $boxes)" test "$focused" -eq "$boxes"
+
   # Another program activated over the workspace: the workspace leaves the top band.
   e2e_start xmessage -geometry +400+300 'другая программа'
   if other=$(e2e_wait_window xmessage '* * * *' 10); then
@@ -158,6 +176,24 @@ if settings=$(e2e_menu_opens "$E2E_MENU_SETTINGS" Form6 "$E2E_SETTINGS_AT"); the
     wmctrl -i -a "$entry"
     e2e_check "activating the entry raises the settings window over it" wait_stacked_above "$settings" "$other"
     e2e_check "with the focus" wait_focus "$settings"
+  fi
+  # A file name typed in «Изменить музыку» for a file that is not there: one box, then the dialog closes.
+  e2e_click "$E2E_SETTINGS_MELODY"
+  if dialog=$(e2e_wait_window 'Открыть' '* * * *' 10) || dialog=$(e2e_wait_window 'Open' '* * * *' 1); then
+    e2e_check "the file dialog has the focus" wait_focus "$dialog"
+    xdotool type --delay 20 "$E2E_TMP/no-such-melody.mp3"
+    xdotool key Return
+    if box=$(e2e_wait_window "$E2E_ERROR_TITLE" '* * * *' 10); then
+      e2e_check "the box stands above the dialog" wait_stacked_above "$box" "$dialog"
+      xdotool key Return
+      e2e_check "once the box is closed, the dialog closes too" e2e_wait_no_window_id "$dialog" 10
+      sleep 1
+      e2e_check "and no second box comes" no_box
+    else
+      e2e_fail "a mistyped melody gives a box"
+    fi
+  else
+    e2e_fail "the melody picture opens the file dialog"
   fi
   e2e_close_back_to_launcher "$E2E_SETTINGS_CLOSE" "$settings"
 else
