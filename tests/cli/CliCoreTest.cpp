@@ -17,6 +17,7 @@
 #include "cli/PageInput.h"
 #include "cli/Run.h"
 #include "platform/Cp1251.h"
+#include "support/TempDir.h"
 
 using namespace tiravel;
 using namespace tiravel::cli;
@@ -24,14 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A throwaway folder, removed with everything in it.
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "tiravel-cli-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
+// A throwaway asset folder.
+struct TempDir : tiravel::testing::TempDir {
   // Writes a file of the asset folder; texts given in UTF-8 are stored in Windows-1251.
   void Write(const std::string& name, const std::string& bytes) const {
     fs::create_directories((path / name).parent_path());

@@ -20,6 +20,7 @@
 #include "biorhythm/WeekdayStrip.h"
 #include "cli/BioTable.h"
 #include "cli/ChartSheet.h"
+#include "support/TempDir.h"
 
 using namespace tiravel;
 using namespace tiravel::cli;
@@ -29,14 +30,7 @@ extern char** environ;
 
 namespace {
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "tiravel-cli-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
+using tiravel::testing::TempDir;
 
 struct Result {
   int status = -1;
