@@ -20,10 +20,10 @@ std::string_view Env(const char* name) {
 
 }  // namespace
 
-std::string MissingDisplayMessage() {
+const char* MissingDisplayMessage() {
   const std::string_view platform = Env("QT_QPA_PLATFORM");
-  if (!platform.empty() && !platform.starts_with("xcb")) return {};
-  if (!Env("DISPLAY").empty()) return {};
+  if (!platform.empty() && !platform.starts_with("xcb")) return nullptr;
+  if (!Env("DISPLAY").empty()) return nullptr;
   std::string_view language = Env("LC_ALL");
   if (language.empty()) language = Env("LC_MESSAGES");
   if (language.empty()) language = Env("LANG");

@@ -1,6 +1,4 @@
 #pragma once
-
-#include <string>
 // Which display system the program asks Qt for.
 
 namespace tiravel {
@@ -11,7 +9,7 @@ namespace tiravel {
 void PreferX11();
 
 // Qt aborts when it is asked for X11 and no X display is named. Then this is the one line to print
-// before leaving with status 1 (in Russian under a Russian locale); empty when the program can go on.
-std::string MissingDisplayMessage();
+// before leaving with status 1 (in Russian under a Russian locale); nullptr when the program can go on.
+const char* MissingDisplayMessage();
 
 }  // namespace tiravel

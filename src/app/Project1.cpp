@@ -5,7 +5,6 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "app/DisplayPlatform.h"
 #include "app/QtEnvironment.h"
@@ -28,8 +27,8 @@ int main(int argc, char** argv) {
   // output opens on a thread of its own, so nothing before the splash waits for them.
   HoldSdlLoading();
   PreferX11();
-  if (const std::string missing = MissingDisplayMessage(); !missing.empty()) {
-    std::fprintf(stderr, "%s\n", missing.c_str());
+  if (const char* missing = MissingDisplayMessage()) {
+    std::fprintf(stderr, "%s\n", missing);
     return 1;
   }
   UseOnlyAnExistingSessionBus();

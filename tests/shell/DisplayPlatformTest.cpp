@@ -77,10 +77,12 @@ TEST(DisplayPlatform, NoXDisplayIsSaidInOneLine) {
     SetEnv("DISPLAY", c.display);
     SetEnv("QT_QPA_PLATFORM", c.platform);
     SetEnv("LC_ALL", c.lcAll);
-    const std::string message = MissingDisplayMessage();
+    const char* line = MissingDisplayMessage();
     if (c.expected == nullptr) {
-      EXPECT_EQ(message, "") << c.display.value_or("(unset)") << " " << c.platform.value_or("(unset)");
+      EXPECT_EQ(line, nullptr) << c.display.value_or("(unset)") << " " << c.platform.value_or("(unset)");
     } else {
+      ASSERT_NE(line, nullptr);
+      const std::string message = line;
       EXPECT_NE(message.find(c.expected), std::string::npos) << message;
       EXPECT_EQ(message.find('\n'), std::string::npos);
     }
