@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   // the folder of the lock.
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
       (runtime == nullptr || *runtime == '\0') && guard.Guarding()) {
-    setenv("XDG_RUNTIME_DIR", SingleInstanceGuard::PrivateFolder().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", guard.Folder().c_str(), 1);
   }
 
   QApplication app(argc, argv);

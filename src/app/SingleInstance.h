@@ -24,6 +24,8 @@ class SingleInstanceGuard {
   // False when the user has no folder that only they can write: no lock is taken then, and every
   // copy runs (a folder that another user made must not keep this user's program from starting).
   bool Guarding() const { return !path_.empty(); }
+  // The folder the lock lies in (empty when not guarding).
+  std::string Folder() const { return path_.substr(0, path_.rfind('/') == std::string::npos ? 0 : path_.rfind('/')); }
 
   // The user's runtime folder (XDG_RUNTIME_DIR), else a folder of their own in /tmp made for it
   // ("/tmp/tiravel-<uid>", mode 0700); either is used only when it is a real folder owned by the

@@ -158,6 +158,7 @@ TEST(GuardLimits, TheLockFolderIsTheUsersOwn) {
   EXPECT_TRUE(S_ISDIR(info.st_mode));
   EXPECT_EQ(info.st_mode & 0777, 0700u);
   EXPECT_EQ(SingleInstanceGuard::DefaultLockPath().rfind(own + "/", 0), 0u);
+  EXPECT_EQ(SingleInstanceGuard().Folder(), own);
 
   const std::string open = "/tmp/tiravel-guard-open-" + std::to_string(getpid());
   ASSERT_EQ(mkdir(open.c_str(), 0755), 0);
