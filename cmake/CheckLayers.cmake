@@ -1,7 +1,7 @@
 # Fails when a source under src/ includes a folder that is not below its own in the layer order
 # (README, "Layers"), or names a header of ours without its folder.
 # Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
-set(_layers platform "biorhythm names compatibility music" "workspace cli" shell app)
+set(_layers platform "biorhythm names compatibility music widgets" "workspace cli" shell app)
 
 set(_rank 0)
 foreach(_row IN LISTS _layers)

@@ -30,15 +30,22 @@ if(TIRAVEL_FUZZ)
 endif()
 
 # One folder of src/ as libraries: its Qt-free files in tiravel_<folder>_core, which builds and
-# tests without Qt or a display, the rest in tiravel_<folder> (Qt, with moc). Each links only
+# tests without Qt or a display (a folder without such files has an empty one), the rest in
+# tiravel_<folder> (Qt, with moc). Each links only
 # what it names in CORE_LINKS / LINKS, which must be folders below it (see the README's layers;
 # the include check test keeps the sources to the same order).
 function(tiravel_folder folder)
   cmake_parse_arguments(ARG "" "" "CORE;UI;CORE_LINKS;LINKS" ${ARGN})
   set(_core tiravel_${folder}_core)
-  add_library(${_core} STATIC ${ARG_CORE})
-  target_link_libraries(${_core} PUBLIC tiravel_common ${ARG_CORE_LINKS})
-  target_include_directories(${_core} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(ARG_CORE)
+    add_library(${_core} STATIC ${ARG_CORE})
+    target_link_libraries(${_core} PUBLIC tiravel_common ${ARG_CORE_LINKS})
+    target_include_directories(${_core} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  else()
+    add_library(${_core} INTERFACE)
+    target_link_libraries(${_core} INTERFACE tiravel_common ${ARG_CORE_LINKS})
+    target_include_directories(${_core} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  endif()
   if(ARG_UI)
     add_library(tiravel_${folder} STATIC ${ARG_UI})
     set_target_properties(tiravel_${folder} PROPERTIES AUTOMOC ON AUTORCC ON)

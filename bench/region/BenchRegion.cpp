@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/Controls.h"
 #include "platform/RegionFromBitmap.h"
-#include "platform/Skin.h"
+#include "shell/Skin.h"
+#include "widgets/Controls.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ struct Figures {
 };
 
 Figures Measure(const QString& label, const QImage& picture, double budget) {
-  tiravel::TImage image(nullptr);
+  tiravel::Picture image(nullptr);
   image.SetBitmap(picture);
   const QImage& bitmap = image.Pixels();
   std::size_t runs = 0;

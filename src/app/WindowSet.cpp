@@ -3,63 +3,61 @@
 
 #include "platform/Handler.h"
 #include "platform/ProgramActions.h"
-#include "platform/Skin.h"
-#include "shell/AppWindow.h"
-#include "shell/Forms.h"
-#include "shell/Unit1.h"
-#include "shell/Unit2.h"
-#include "shell/Unit4.h"
-#include "shell/Unit5.h"
-#include "shell/Unit6.h"
-#include "workspace/Unit3.h"
+#include "shell/AboutWindow.h"
+#include "shell/LauncherWindow.h"
+#include "shell/MainMenuWindow.h"
+#include "shell/SettingsWindow.h"
+#include "shell/SplashWindow.h"
+#include "shell/TaskBarEntry.h"
+#include "shell/Windows.h"
+#include "shell/WorkspaceWindow.h"
 
 namespace tiravel {
 
 namespace {
 
 template <class Form>
-Form* CreateForm() {
+Form* CreateWindow() {
   Form* form = new Form;
-  RunHandler([form] { form->FormCreate(); });
+  RunHandler([form] { form->Create(); });
   return form;
 }
 
 void ShowLauncher() {
-  Form1->setWindowState(Form1->windowState() & ~Qt::WindowMinimized);
-  Form1->show();
-  Form1->raise();
-  Form1->activateWindow();
+  Launcher->setWindowState(Launcher->windowState() & ~Qt::WindowMinimized);
+  Launcher->show();
+  Launcher->raise();
+  Launcher->activateWindow();
 }
 
 }  // namespace
 
 void CreateWindowSet() {
-  LauncherDragState().Reset();
-  InstallProgramActions({.restoreLauncher = ShowLauncher, .minimizeProgram = [] { AppWindow->MinimizeProgram(); }});
-  CreateAppWindow();
-  Form4 = CreateForm<TForm4>();
-  Form1 = CreateForm<TForm1>();
-  Form2 = CreateForm<TForm2>();
-  Form3 = CreateForm<TForm3>();
-  Form5 = CreateForm<TForm5>();
-  Form6 = CreateForm<TForm6>();
+  InstallProgramActions({.restoreLauncher = ShowLauncher, .minimiseProgram = [] { TaskBar->MinimiseProgram(); }});
+  CreateTaskBarEntry();
+  Splash = CreateWindow<SplashWindow>();
+  Launcher = CreateWindow<LauncherWindow>();
+  MainMenu = CreateWindow<MainMenuWindow>();
+  Workspace = CreateWindow<WorkspaceWindow>();
+  About = CreateWindow<AboutWindow>();
+  Settings = CreateWindow<SettingsWindow>();
 }
 
 void DestroyWindowSet() {
-  delete Form6;
-  delete Form5;
-  delete Form3;
-  delete Form2;
-  delete Form1;
-  delete Form4;
-  DestroyAppWindow();
+  delete Settings;
+  delete About;
+  delete Workspace;
+  delete MainMenu;
+  delete Launcher;
+  delete Splash;
+  DestroyTaskBarEntry();
   InstallProgramActions({});
-  Form1 = nullptr;
-  Form2 = nullptr;
-  Form3 = nullptr;
-  Form4 = nullptr;
-  Form5 = nullptr;
-  Form6 = nullptr;
+  Launcher = nullptr;
+  MainMenu = nullptr;
+  Workspace = nullptr;
+  Splash = nullptr;
+  About = nullptr;
+  Settings = nullptr;
 }
 
 }  // namespace tiravel

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "biorhythm/BiorhythmCurves.h"
+#include "biorhythm/DayCountText.h"
 #include "biorhythm/DaysSinceBirth.h"
 
 namespace tiravel::cli {

@@ -8,10 +8,10 @@
 #include <QSvgGenerator>
 
 #include "biorhythm/BiorhythmCurves.h"
+#include "biorhythm/DayCountText.h"
 #include "biorhythm/StripPainter.h"
 #include "biorhythm/WeekdayStrip.h"
 #include "platform/Cp1251.h"
-#include "platform/DayWord.h"
 #include "platform/Fonts.h"
 
 namespace tiravel::cli {

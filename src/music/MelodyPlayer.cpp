@@ -180,4 +180,12 @@ bool MelodyPlayer::IsOpen() const {
   return mode_ != Mode::NotOpen;
 }
 
+void MelodyPlayer::LoopAtEnd() {
+  if (!IsOpen()) return;
+  if (Length(0) == Position()) {
+    GoToStart();
+    Play();
+  }
+}
+
 }  // namespace tiravel

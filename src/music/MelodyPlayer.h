@@ -52,6 +52,10 @@ class MelodyPlayer {
   Mode GetMode() const;
   bool IsOpen() const;
 
+  // The melody starts again from its start once it has played to its end; nothing happens while
+  // none is open.
+  void LoopAtEnd();
+
   // Called on the audio thread the moment the melody has played to its end (the position then
   // equals the length), so that the loop check need not wait for its next tick: it must only pass
   // the news on, never call the player. Set it while nothing plays.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/DayWord.h"
-
 namespace tiravel {
 
 MeaningLines SplitShortMeaning(std::u16string_view meaning) {
@@ -17,11 +15,6 @@ MeaningLines SplitShortMeaning(std::u16string_view meaning) {
   const std::size_t head = std::min(framed.size(), kFirstLine);
   const std::size_t p = std::u16string_view(framed).substr(0, head).rfind(u' ');  // never npos: framed[0] is a blank
   return {framed.substr(0, p + 1), framed.substr(p + 1)};
-}
-
-std::u16string AgeCaption(int32_t dayCount) {
-  const std::string digits = std::to_string(dayCount);
-  return u"Возраст " + std::u16string(digits.begin(), digits.end()) + u" " + DayWord(dayCount);
 }
 
 }  // namespace tiravel

@@ -16,7 +16,4 @@ struct MeaningLines {
 // 55 characters.
 MeaningLines SplitShortMeaning(std::u16string_view meaning);
 
-// "Возраст <count> <день|дня|дней>".
-std::u16string AgeCaption(int32_t dayCount);
-
 }  // namespace tiravel

@@ -1,15 +1,13 @@
-// What assistive tools (screen readers, through AT-SPI) are told about the program's own widgets:
-// a clickable picture is a push button, or a page tab, that they can press as a left click does;
-// a window of the program is a window, named by its accessible name.
+// What assistive tools (screen readers, through AT-SPI) are told of changes: values that change on
+// their own are not announced, and a field's caret and selection only once its focus has been.
 #pragma once
 
 class QObject;
 
 namespace tiravel {
 
-// Once, after the application object is made (the last factory installed is asked first) and
-// before any window exists (Qt keeps the first interface it makes for a widget).
-void InstallAccessibleInterfaces();
+// Once, after the application object is made.
+void FilterAccessibleUpdates();
 
 // A control whose value changes on its own every second or so (the clock's bars): assistive tools
 // are not told of each change, so a screen reader does not announce it unasked; they still read its

@@ -12,7 +12,6 @@
 
 #include "platform/AppError.h"
 #include "platform/AssetPath.h"
-#include "platform/Controls.h"
 #include "platform/FileReader.h"
 
 namespace tiravel {
@@ -116,7 +115,7 @@ class DeferredFileBitmap : public DeferredBitmap {
 
   QSize Size() const override { return {layout_.width, layout_.rows}; }
 
-  uint32_t PixelColorRef(int x, int y) const override {
+  uint32_t PixelColourRef(int x, int y) const override {
     if (x < 0 || y < 0 || x >= layout_.width || y >= layout_.rows) return 0x00FFFFFF;
     const qint64 row = layout_.bottomUp ? layout_.rows - 1 - y : y;
     uchar bgr[3];
@@ -156,7 +155,7 @@ QImage DecodeBitmap(const QByteArray& data) {
   return image.convertToFormat(QImage::Format_BGR888);
 }
 
-void LoadPicture(TImage* image, std::u16string_view literal) {
+LoadedPicture ReadPicture(std::u16string_view literal) {
   const std::string path = AssetPath(literal);
   const bool icon = literal.size() >= 4 && literal.substr(literal.size() - 4) == u".ico";
   const char* invalid = icon ? "Icon image is not valid" : "Bitmap image is not valid";
@@ -178,21 +177,22 @@ void LoadPicture(TImage* image, std::u16string_view literal) {
                        static_cast<qint64>(file->Size()));
     if (layout) {
       if (layout->rows == 0) throw AppError(invalid);
-      image->SetDeferredBitmap(std::make_unique<DeferredFileBitmap>(std::move(file), *layout));
-      return;
+      LoadedPicture deferred;
+      deferred.pixels = std::make_unique<DeferredFileBitmap>(std::move(file), *layout);
+      return deferred;
     }
   }
   const std::string data = file->ReadAt(0, file->Size());
   const QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
-  QImage picture;
+  LoadedPicture picture;
+  picture.icon = icon;
   if (icon) {
-    if (!picture.loadFromData(bytes, "ICO")) throw AppError(invalid);
-    image->SetIcon(picture);
+    if (!picture.image.loadFromData(bytes, "ICO")) throw AppError(invalid);
   } else {
-    picture = DecodeBitmap(bytes);
-    if (picture.isNull()) throw AppError(invalid);
-    image->SetBitmap(picture);
+    picture.image = DecodeBitmap(bytes);
+    if (picture.image.isNull()) throw AppError(invalid);
   }
+  return picture;
 }
 
 }  // namespace tiravel

@@ -33,17 +33,23 @@ struct Place {
 
 namespace splash {
 inline constexpr Size size{289, 281};
+inline constexpr Point createdAt{405, 125};
 inline constexpr int barRows = 12;  // covered by the program's progress bar
 }  // namespace splash
 
 namespace launcher {
 inline constexpr Size size{753, 425};
-inline constexpr Point visibleFrom{380, 50};  // the window stands at (-380, -50)
+inline constexpr Size createdSize{230, 203};  // until the skin gives it the picture's size
+inline constexpr Point createdAt{332, 104};
+inline constexpr Point visibleFrom{380, 50};                     // the picture's figure begins here
+inline constexpr Point shownAt{-visibleFrom.x, -visibleFrom.y};  // so the figure is at the screen's corner
 inline constexpr Rect button{688, 336, 65, 89};
+inline constexpr int menuBelowButton = 20;  // the menu opens this far below the button's top
 }  // namespace launcher
 
 namespace menu {
 inline constexpr Size size{515, 294};
+inline constexpr Point createdAt{539, 76};
 inline constexpr Rect closeIcon{432, 16, 33, 33};
 inline constexpr Rect minimiseIcon{384, 16, 33, 33};
 // From top to bottom.
@@ -60,6 +66,8 @@ enum Item { Compatibility, NameMeaning, Biorhythms, About, Settings, Exit };
 
 namespace workspace {
 inline constexpr Size size{988, 674};
+inline constexpr Point createdAt{299, 334};
+inline constexpr Point openedAt{150, 100};       // where the menu opens it
 inline constexpr Rect panels{69, 51, 735, 585};  // the three pages, one over the other
 inline constexpr Point skinPixel{100, 100};
 inline constexpr std::array<Rect, 3> tabs{{{835, 84, 65, 65}, {834, 156, 73, 62}, {834, 224, 81, 73}}};
@@ -71,6 +79,8 @@ inline constexpr Rect todayButton{16, 512, 129, 33};
 
 namespace about {
 inline constexpr Size size{743, 893};
+inline constexpr Point createdAt{329, 156};
+inline constexpr Point openedAt{10, 100};  // where the menu opens it
 inline constexpr Point skinPixel{200, 250};
 inline constexpr Rect flat{170, 195, 371, 336};  // light area behind the controls
 inline constexpr Rect title{184, 209, 239, 29};
@@ -82,6 +92,7 @@ inline constexpr Rect minimiseIcon{448, 208, 33, 33};
 
 namespace settings {
 inline constexpr Size size{820, 459};
+inline constexpr Point createdAt{222, 189};  // and where it stays
 inline constexpr Point skinPixel{80, 64};
 inline constexpr Rect flat{70, 40, 721, 91};
 inline constexpr Rect musicOn{80, 64, 185, 25};

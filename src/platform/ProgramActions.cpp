@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/Skin.h"
-
 namespace tiravel {
 
 namespace {
@@ -17,17 +15,12 @@ ProgramActions& Installed() {
 
 void InstallProgramActions(ProgramActions actions) { Installed() = std::move(actions); }
 
-void MinimizeApplication() {
-  if (Installed().minimizeProgram) Installed().minimizeProgram();
+void MinimiseApplication() {
+  if (Installed().minimiseProgram) Installed().minimiseProgram();
 }
 
 void RestoreLauncher() {
   if (Installed().restoreLauncher) Installed().restoreLauncher();
-}
-
-DragState& LauncherDragState() {
-  static DragState state;
-  return state;
 }
 
 }  // namespace tiravel

@@ -6,21 +6,16 @@
 
 namespace tiravel {
 
-struct DragState;
-
 struct ProgramActions {
   std::function<void()> restoreLauncher;  // the launcher back in its normal state, shown
-  std::function<void()> minimizeProgram;  // every shown window into the program's one task-bar entry
+  std::function<void()> minimiseProgram;  // every shown window into the program's one task-bar entry
 };
 
 void InstallProgramActions(ProgramActions actions);
 
 // The whole program goes to its one task-bar entry; restoring it brings back the windows that were shown.
-void MinimizeApplication();
+void MinimiseApplication();
 // The launcher back in its normal (not minimised) state, shown.
 void RestoreLauncher();
-
-// Drag state that the launcher and the workspace share.
-DragState& LauncherDragState();
 
 }  // namespace tiravel

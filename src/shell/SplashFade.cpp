@@ -10,10 +10,4 @@ FadeState NextFadeStep(FadeState state) {
   return state;
 }
 
-int NextGreetingTop(int top, int labelHeight, int panelHeight) {
-  --top;
-  if (top + labelHeight == 0) top = panelHeight;
-  return top;
-}
-
 }  // namespace tiravel

@@ -16,8 +16,4 @@ struct FadeState {
 // One timer step (8-bit arithmetic on the alphas, as the window system stores them).
 FadeState NextFadeStep(FadeState state);
 
-// The greeting's scroll in the about window: one pixel up per step; once the label has left the
-// panel at its top edge it re-enters just below the panel's bottom edge.
-int NextGreetingTop(int top, int labelHeight, int panelHeight);
-
 }  // namespace tiravel

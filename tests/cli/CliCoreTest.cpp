@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "biorhythm/BiorhythmCurves.h"
+#include "biorhythm/DayCountText.h"
 #include "biorhythm/DaysSinceBirth.h"
 #include "cli/AtomicFile.h"
 #include "cli/BioTable.h"

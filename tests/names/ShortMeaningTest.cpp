@@ -43,28 +43,3 @@ TEST(SplitShortMeaning, BreaksAfterTheLastBlankWithinFiftyFiveCharacters) {
   EXPECT_EQ(SplitShortMeaning(eighty).line1.size(), 50u);
   EXPECT_EQ(SplitShortMeaning(eighty).line2.size(), 32u);
 }
-
-TEST(AgeCaption, WordFollowsTheCountWithTheSignKept) {
-  const std::pair<int32_t, const char*> rows[] = {
-      {1, "Возраст 1 день"},
-      {2, "Возраст 2 дня"},
-      {4, "Возраст 4 дня"},
-      {5, "Возраст 5 дней"},
-      {22, "Возраст 22 дня"},
-      {11, "Возраст 11 дней"},
-      {12, "Возраст 12 дней"},
-      {0, "Возраст 0 дней"},
-      {-1, "Возраст -1 день"},
-      {-22, "Возраст -22 дня"},
-      {-12, "Возраст -12 дней"},
-      {101, "Возраст 101 день"},
-      {104, "Возраст 104 дня"},
-      {111, "Возраст 111 дней"},
-      {112, "Возраст 112 дней"},
-      {1000, "Возраст 1000 дней"},
-      {1021, "Возраст 1021 день"},
-      {INT32_MAX, "Возраст 2147483647 дней"},
-      {INT32_MIN, "Возраст -2147483648 дней"},
-  };
-  for (auto [count, caption] : rows) EXPECT_EQ(ToUtf8(AgeCaption(count)), caption) << count;
-}

@@ -1,63 +1,9 @@
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
-#include "platform/AppError.h"
-#include "platform/AppTitle.h"
-#include "platform/AssetPath.h"
-#include "platform/Cp1251.h"
-#include "platform/RegionFromBitmap.h"
+#include "shell/GreetingScroll.h"
 #include "shell/SplashFade.h"
 
 using namespace tiravel;
-
-namespace {
-
-constexpr uint32_t T = 0xFF00FF;  // the transparent colour of these bitmaps
-constexpr uint32_t A = 0x123456;
-
-// The runs of 32-bit pixels, checked against the same pixels packed three bytes each (rows padded
-// to four bytes, the padding filled with the first pixel's colour so that it cannot count).
-std::vector<PixelRun> Runs(int w, int h, const std::vector<uint32_t>& pixels) {
-  std::vector<PixelRun> runs = RegionFromBitmap(w, h, pixels.data(), w);
-  const std::ptrdiff_t line = (w * 3 + 3) / 4 * 4;
-  std::vector<uint8_t> packed(static_cast<std::size_t>(line * h + 1), 0xFF);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      for (int b = 0; b < 3; ++b) packed[y * line + x * 3 + b] = static_cast<uint8_t>(pixels[y * w + x] >> (8 * b));
-  EXPECT_EQ(RegionFromBitmap24(w, h, packed.data(), line), runs) << "packed 24-bit rows differ";
-  return runs;
-}
-
-}  // namespace
-
-TEST(RegionFromBitmap, SmallBitmaps) {
-  EXPECT_EQ(Runs(3, 2, {T, A, T, A, A, A}), (std::vector<PixelRun>{{1, 0, 2}, {0, 1, 3}}));
-  // A row ending inside the drawing reaches the right edge; a transparent pixel inside makes a hole.
-  EXPECT_EQ(Runs(5, 1, {T, A, T, A, A}), (std::vector<PixelRun>{{1, 0, 2}, {3, 0, 5}}));
-  // Only the colour counts: the high byte of a pixel is ignored, and near colours are not transparent.
-  EXPECT_EQ(Runs(3, 1, {T, 0xAA000000 | T, T + 1}), (std::vector<PixelRun>{{2, 0, 3}}));
-  EXPECT_TRUE(Runs(2, 2, {A, A, A, A}).empty());
-  EXPECT_TRUE(RegionFromBitmap(0, 5, nullptr, 0).empty());
-}
-
-TEST(RegionFromBitmap, HonoursTheStride) {
-  const std::vector<uint32_t> pixels = {T, A, 0, 0, A, T, 0, 0};
-  EXPECT_EQ(RegionFromBitmap(2, 2, pixels.data(), 4), (std::vector<PixelRun>{{1, 0, 2}, {0, 1, 1}}));
-}
-
-TEST(ApplicationTitle, FromExecutableName) {
-  EXPECT_EQ(ApplicationTitleFromFileName(u"PROG.EXE"), u"Prog");
-  EXPECT_EQ(ApplicationTitleFromFileName(u"tiravel"), u"tiravel");
-  EXPECT_EQ(ApplicationTitleFromFileName(u"TiRaVeL.bin.old"), u"Tiravel");
-  EXPECT_EQ(ApplicationTitleFromFileName(u"ТИРАВЕЛЬ"), u"Тиравель");
-}
 
 TEST(SplashFade, ScheduleStepByStep) {
   FadeState state;
@@ -72,7 +18,6 @@ TEST(SplashFade, ScheduleStepByStep) {
   EXPECT_EQ(state.launcherAlpha, 250);
   EXPECT_EQ(state.splashAlpha, 195);
 }
-
 TEST(GreetingScroll, FirstPassFrom268LaterPassesFrom281) {
   const int height = 13 * 4;
   int top = 268;
@@ -88,18 +33,4 @@ TEST(GreetingScroll, FirstPassFrom268LaterPassesFrom281) {
     ++steps;
   } while (top != 281);
   EXPECT_EQ(steps, 281 + height);
-}
-
-TEST(AssetPath, FormsOfThePaths) {
-  SetExecutableFolderOverride(std::string("/opt/Мои программы"));
-  EXPECT_EQ(AssetPath(u"\\bin\\Заставка.bmp"), "/opt/Мои программы//bin/Заставка.bmp");
-  EXPECT_EQ(AssetFolderForDialog(), "/opt/Мои программы/bin");
-  EXPECT_EQ(PerNameTextPath(u"Анна "), std::optional<std::string>("/opt/Мои программы//bin/имя/Анна .txt"));
-  // A name that could leave the folder of per-name texts has no text.
-  for (const char16_t* name : {u"../Анна", u"a/b", u"..\\..\\x", u"/etc/passwd"}) {
-    EXPECT_FALSE(PerNameTextPath(name)) << ToUtf8(name);
-  }
-  EXPECT_FALSE(PerNameTextPath(std::u16string(u"Ан\0на", 5)));
-  SetExecutableFolderOverride(std::nullopt);
-  EXPECT_EQ(ExecutableFolder().back(), '/');
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/WindowSet.h"
-#include "shell/Forms.h"
+#include "shell/Windows.h"
 #include "support/AssetFixture.h"
 #include "support/RecordingDialogs.h"
 
