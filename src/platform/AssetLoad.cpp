@@ -74,7 +74,8 @@ std::optional<Rows24> Uncompressed24(const uchar* bytes, qint64 available, qint6
   if (width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
   constexpr Rows24 kDamaged{0, 0, false, 0, 0};
   const qint64 rows = height < 0 ? -qint64(height) : height;
-  if (qint64(width) * rows * 4 > kMaxImageBytes) return kDamaged;
+  // Compared without multiplying by 4: the product of two 31-bit sizes times 4 would overflow.
+  if (qint64(width) * rows > kMaxImageBytes / 4) return kDamaged;
   const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
   if (pixelsAt < kFileHeader + infoSize || qint64(pixelsAt) + stride * rows > fileSize) return kDamaged;
   return Rows24{width, static_cast<int>(rows), height > 0, pixelsAt, stride};
