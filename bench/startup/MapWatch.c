@@ -1,6 +1,8 @@
 /* Times a program from exec to the map of its first top-level window with a given title.
  *   bench_map_watch TITLE TIMEOUT_SECONDS PROGRAM [ARGS...]
- * Prints "MILLISECONDS WINDOW WIDTHxHEIGHT+X+Y" and exits 0, or says what went wrong and exits 1.
+ * Prints "MILLISECONDS CPU_MILLISECONDS WINDOW WIDTHxHEIGHT+X+Y" and exits 0, or says what went
+ * wrong and exits 1. The CPU time is the program's, all its threads together, when the map came
+ * (read from /proc/PID/task/{*}/schedstat, in nanoseconds, before the program is stopped).
  * The program is ended with SIGKILL either way: the figure is taken by then, and nothing it would
  * do on a gentler way out (the exit question, saving nothing, closing its audio) is of interest.
  *
@@ -8,6 +10,7 @@
  * missed, and the MapNotify event wakes this process at once: no polling interval is added to
  * the figure. The window must carry the title and, when it says, the program's process id. */
 #define _POSIX_C_SOURCE 200809L
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -57,6 +60,51 @@ static long WindowPid(xcb_connection_t* c, xcb_window_t window, xcb_atom_t pidAt
   }
   free(reply);
   return pid;
+}
+
+/* utime + stime, in clock ticks, from a stat file of /proc; -1 when it cannot be read. */
+static long long StatTicks(const char* file) {
+  FILE* stat = fopen(file, "r");
+  if (!stat) return -1;
+  char line[1024];
+  const int got = fgets(line, sizeof line, stat) != NULL;
+  fclose(stat);
+  const char* after = got ? strrchr(line, ')') : NULL; /* the name may hold blanks */
+  unsigned long long utime = 0, stime = 0;
+  if (!after || sscanf(after + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2)
+    return -1;
+  return (long long)(utime + stime);
+}
+
+/* CPU time of the process so far, all its threads, in milliseconds; -1 when it cannot be read.
+ * The live threads' time is read in nanoseconds (schedstat); the time of threads that have ended
+ * is only kept for the process as a whole, in clock ticks, and is added at that resolution. */
+static double CpuMilliseconds(pid_t pid) {
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%ld/task", (long)pid);
+  DIR* tasks = opendir(path);
+  if (!tasks) return -1;
+  unsigned long long liveNs = 0;
+  long long liveTicks = 0;
+  struct dirent* task;
+  while ((task = readdir(tasks)) != NULL) {
+    if (task->d_name[0] == '.') continue;
+    char file[sizeof path + 256 + 16];
+    snprintf(file, sizeof file, "%s/%s/schedstat", path, task->d_name);
+    FILE* stat = fopen(file, "r");
+    if (!stat) continue;
+    unsigned long long ns = 0;
+    if (fscanf(stat, "%llu", &ns) == 1) liveNs += ns;
+    fclose(stat);
+    snprintf(file, sizeof file, "%s/%s/stat", path, task->d_name);
+    const long long ticks = StatTicks(file);
+    if (ticks > 0) liveTicks += ticks;
+  }
+  closedir(tasks);
+  snprintf(path, sizeof path, "/proc/%ld/stat", (long)pid);
+  const long long allTicks = StatTicks(path);
+  const long long endedTicks = allTicks > liveTicks ? allTicks - liveTicks : 0;
+  return (double)liveNs / 1e6 + (double)endedTicks * 1000.0 / (double)sysconf(_SC_CLK_TCK);
 }
 
 static void Stop(pid_t pid) {
@@ -149,8 +197,10 @@ int main(int argc, char** argv) {
     }
   }
 
+  kill(pid, SIGSTOP); /* the CPU time as near the map as can be read */
+  const double cpu = CpuMilliseconds(pid);
   xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), NULL);
-  printf("%.1f 0x%x %dx%d%+d%+d\n", (mapped - start) * 1e3, window, geometry ? geometry->width : 0,
+  printf("%.1f %.1f 0x%x %dx%d%+d%+d\n", (mapped - start) * 1e3, cpu, window, geometry ? geometry->width : 0,
          geometry ? geometry->height : 0, geometry ? geometry->x : 0, geometry ? geometry->y : 0);
   free(geometry);
   fflush(stdout);

@@ -19,6 +19,7 @@
 #include "shell/SplashWindow.h"
 #include "shell/TaskBarEntry.h"
 #include "shell/Windows.h"
+#include "shell/WorkspaceWindow.h"
 #include "widgets/WidgetAccessibility.h"
 
 using namespace tiravel;
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", missing);
     return 1;
   }
+  // The name dictionary is read on a second thread from here on, beside Qt's own start-up; the
+  // workspace takes it when it is made, and shows its box there if it cannot be used.
+  WorkspaceWindow::StartReadingDictionary();
   UseOnlyAnExistingSessionBus();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   SingleInstanceGuard guard;

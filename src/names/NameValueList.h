@@ -1,15 +1,17 @@
 // The name-value list: ordered name=value lines, read from Windows-1251 files, looked up by name
-// without regard to letter case. An index kept in step with the lines makes a look-up independent
-// of the list's size.
+// without regard to letter case. The list keeps the file's bytes as they are, one block, with the
+// lines as places in it and an open-addressed index of the names: loading makes no string per
+// line, so it costs little more than reading the file, and the list takes little more memory
+// than the file. A look-up is independent of the list's size.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <future>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tiravel {
@@ -28,18 +30,30 @@ class NameValueList {
   // The empty key finds the first line that begins with "=".
   std::u16string LookUpValue(std::u16string_view key) const;
 
-  const std::vector<std::u16string>& Lines() const { return lines_; }
+  // Every line, decoded (for tests and tools: the program itself looks names up).
+  std::vector<std::u16string> Lines() const;
 
   // Files above this size are refused before anything changes. The real lists are tens of
   // kilobytes; a file of many megabytes of line breaks would cost a string per empty line.
   static constexpr std::size_t kMaxFileSize = 4u << 20;
 
  private:
-  void Append(std::u16string line);
+  struct Line {
+    uint32_t start;  // in bytes_
+    uint32_t size;
+    uint32_t nameSize;  // bytes before the first "=", or the whole line without one
+  };
+  std::string_view Bytes(const Line& line) const { return std::string_view(bytes_).substr(line.start, line.size); }
+  void Append(uint32_t start, uint32_t size);
+  // The index's slot of the name: the one holding a line with that name (case ignored), or the
+  // empty one where it would go.
+  std::size_t SlotOf(std::u16string_view name, std::size_t hash) const;
+  std::size_t SlotOf(std::string_view windows1251Name, std::size_t hash) const;
 
-  std::vector<std::u16string> lines_;
-  std::unordered_map<std::u16string, std::size_t> firstByName_;  // case-folded name -> line
-  std::optional<std::size_t> firstWithEmptyName_;                // first line beginning with "="
+  std::string bytes_;  // the list's bytes, Windows-1251
+  std::vector<Line> lines_;
+  std::vector<uint32_t> slots_;                    // line + 1 of the first line with each name; 0: empty
+  std::optional<std::size_t> firstWithEmptyName_;  // first line beginning with "="
 };
 
 // A list file read on a second thread, started ahead of the moment the program loads it.

@@ -31,6 +31,8 @@ std::optional<unsigned char> EncodeChar(char16_t c) {
 
 }  // namespace
 
+char16_t DecodeCp1251Byte(unsigned char byte) { return DecodeByte(byte); }
+
 std::u16string DecodeCp1251(std::string_view bytes) {
   std::u16string out;
   out.reserve(bytes.size());

@@ -9,6 +9,7 @@ namespace tiravel {
 
 // Every byte maps to one character (the few unassigned bytes map to U+FFFD).
 std::u16string DecodeCp1251(std::string_view bytes);
+char16_t DecodeCp1251Byte(unsigned char byte);
 
 // Empty optional when a character has no Windows-1251 byte.
 std::optional<std::string> EncodeCp1251(std::u16string_view text);

@@ -21,6 +21,20 @@ namespace {
 constexpr int kTickMs = 50;
 constexpr std::u16string_view kDictionary = u"\\bin\\имя.txt";
 
+std::unique_ptr<BackgroundListLoad>& EarlyDictionaryLoad() {
+  static std::unique_ptr<BackgroundListLoad> load;
+  return load;
+}
+
+// The reading started early when there is one, for the dictionary the asset folder has now.
+std::unique_ptr<BackgroundListLoad> DictionaryLoad() {
+  std::unique_ptr<BackgroundListLoad> load = std::exchange(EarlyDictionaryLoad(), nullptr);
+  if (load == nullptr || load->Path() != AssetPath(kDictionary)) {
+    load = std::make_unique<BackgroundListLoad>(AssetPath(kDictionary));
+  }
+  return load;
+}
+
 // A screen reader names the workspace by the page it shows and hears which tab is the current
 // one. Watching the page itself keeps this true whichever handler shows it, and when a handler
 // stops half-way (a tab picture missing) after the pages have changed.
@@ -56,7 +70,7 @@ WorkspaceWindow::WorkspaceWindow()
     : SkinnedWindow(QStringLiteral("Тиравель"), QStringLiteral("Тиравель — биоритмы"), layout::workspace::size),
       dictionary_(std::make_unique<NameValueList>()),
       player_(std::make_unique<MelodyPlayer>()),
-      dictionaryLoad_(std::make_unique<BackgroundListLoad>(AssetPath(kDictionary))) {
+      dictionaryLoad_(DictionaryLoad()) {
   setFont(LayoutFont(kSansFamily, 11));
   move(layout::workspace::createdAt.x, layout::workspace::createdAt.y);
   biorhythmTab_ = PictureButton(this, layout::workspace::tabs[0], QStringLiteral("Страница биоритмов"));
@@ -107,6 +121,10 @@ WorkspaceWindow::WorkspaceWindow()
 }
 
 WorkspaceWindow::~WorkspaceWindow() = default;
+
+void WorkspaceWindow::StartReadingDictionary() {
+  EarlyDictionaryLoad() = std::make_unique<BackgroundListLoad>(AssetPath(kDictionary));
+}
 
 void WorkspaceWindow::EnsureFields() {
   if (fieldsBuilt_) return;

@@ -25,6 +25,11 @@ class WorkspaceWindow : public SkinnedWindow, private FieldBuilder {
   WorkspaceWindow();
   ~WorkspaceWindow() override;
 
+  // Starts reading the name dictionary on a second thread now, for the workspace made later to
+  // take (main calls it first thing, so that the reading overlaps Qt's own start-up). Without it
+  // the workspace starts the reading itself when it is made.
+  static void StartReadingDictionary();
+
   void Create();
   // The keyboard goes to the page shown: the chart on the biorhythm page, the first field in Tab
   // order on the others.
