@@ -71,6 +71,29 @@ TEST(WindowSet, MissingAssetFolderGivesOneBoxPerWindowInOrder) {
   EXPECT_EQ(Launcher->pos(), QPoint(332, 104));
 }
 
+// A bitmap header claiming the largest sizes a header can hold is refused like any damaged
+// picture: its size must not overflow the check against the readers' ceiling.
+TEST(WindowSet, PictureClaimingTheLargestSizesIsRefused) {
+  WindowSet set([](AssetFixture& assets) {
+    QByteArray header(54, '\0');
+    const auto put = [&header](int at, uint32_t value) {
+      for (int i = 0; i < 4; ++i) header[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    header[0] = 'B';
+    header[1] = 'M';
+    put(2, 54);           // file size
+    put(10, 54);          // pixels start
+    put(14, 40);          // info header size
+    put(18, 0x7FFFFFFF);  // width
+    put(22, 0x7FFFFFFF);  // height
+    header[26] = 1;       // planes
+    header[28] = 24;      // bits a pixel
+    assets.Write(QStringLiteral("Заставка.bmp"), header);
+  });
+  ASSERT_FALSE(set.dialogs.errors.isEmpty());
+  EXPECT_EQ(set.dialogs.errors[0], QStringLiteral("Bitmap image is not valid."));
+}
+
 TEST(WindowSet, DamagedPicturesGiveTheirMessages) {
   WindowSet set([](AssetFixture& assets) {
     assets.Write(QStringLiteral("Заставка.bmp"), QByteArray("BM not really a bitmap"));
