@@ -128,17 +128,8 @@ void NameValueList::Append(uint32_t start, uint32_t size) {
   slots_[slot] = static_cast<uint32_t>(index + 1);
 }
 
-std::size_t NameValueList::SlotOf(std::string_view windows1251Name, std::size_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const uint32_t entry = slots_[slot];
-    if (entry == 0) return slot;
-    const Line& line = lines_[entry - 1];
-    if (SameName(Bytes(line).substr(0, line.nameSize), windows1251Name)) return slot;
-  }
-}
-
-std::size_t NameValueList::SlotOf(std::u16string_view name, std::size_t hash) const {
+template <class Name>
+std::size_t NameValueList::SlotOf(Name name, std::size_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     const uint32_t entry = slots_[slot];

@@ -45,10 +45,10 @@ class NameValueList {
   };
   std::string_view Bytes(const Line& line) const { return std::string_view(bytes_).substr(line.start, line.size); }
   void Append(uint32_t start, uint32_t size);
-  // The index's slot of the name: the one holding a line with that name (case ignored), or the
-  // empty one where it would go.
-  std::size_t SlotOf(std::u16string_view name, std::size_t hash) const;
-  std::size_t SlotOf(std::string_view windows1251Name, std::size_t hash) const;
+  // The index's slot of the name (UTF-16, or Windows-1251 bytes): the one holding a line with that
+  // name (case ignored), or the empty one where it would go.
+  template <class Name>
+  std::size_t SlotOf(Name name, std::size_t hash) const;
 
   std::string bytes_;  // the list's bytes, Windows-1251
   std::vector<Line> lines_;
