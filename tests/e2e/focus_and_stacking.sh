@@ -118,7 +118,7 @@ if workspace=$(e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT")
   # above the workspace and focused in its turn.
   e2e_click "$E2E_WS_TAB3"
   sleep 0.5
-  e2e_click "$(e2e_panel_point $((16 + 16)) $((224 + 16)))"   # the numerology button
+  e2e_click "$LAYOUT_COMPATIBILITY_NUMEROLOGY_BUTTON_CENTRE"
   boxes=0 above=0 focused=0
   while box=$(e2e_wait_window "$E2E_ERROR_TITLE" '* * * *' 5); do
     boxes=$((boxes + 1))
@@ -151,8 +151,8 @@ if workspace=$(e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT")
   # The wheel over the chosen day while the surname field has the focus changes nothing.
   e2e_click "$E2E_WS_TAB1"
   sleep 0.5
-  e2e_click "$(e2e_panel_point $((360 + 100)) $((376 + 16)))"   # the surname field
-  day_field="$(e2e_panel_point 16 472) 121 30"
+  e2e_click "$LAYOUT_BIORHYTHMS_SURNAME_CENTRE"
+  day_field=$LAYOUT_BIORHYTHMS_CHOSEN_DAY_BOX
   read -r fx fy _ _ <<<"$day_field"
   xdotool mousemove $((fx + 50)) $((fy + 15))
   sleep 0.3
@@ -205,13 +205,16 @@ e2e_open_menu
 if workspace=$(e2e_menu_opens "$E2E_MENU_BIO" "$E2E_TITLE" "$E2E_WORKSPACE_AT"); then
   e2e_close_back_to_launcher "$E2E_WS_CLOSE" "$workspace"
   e2e_open_menu
+  # The launcher dragged by its figure 100 pixels right and 50 down.
   xdotool mousemove 150 150 mousedown 1
   sleep 0.2
   xdotool mousemove 250 200
   sleep 0.2
   xdotool mouseup 1
-  e2e_check "the menu follows the launcher's drag to (408, 356) ($(e2e_geometry "$E2E_MENU"))" \
-    e2e_wait_window "$E2E_TITLE" '408 356 515 294' 10
+  read -r mx my <<<"$LAYOUT_MENU_AT"
+  dragged="$((mx + 100)) $((my + 50))"
+  e2e_check "the menu follows the launcher's drag to $(e2e_where "$dragged") ($(e2e_geometry "$E2E_MENU"))" \
+    e2e_wait_window "$E2E_TITLE" "$dragged $LAYOUT_MENU_SIZE" 10
 fi
 
 e2e_stop "$pid"

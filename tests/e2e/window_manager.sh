@@ -90,7 +90,7 @@ done
 # Minimise from the about window's picture, restore from the entry.
 e2e_open_menu
 if about=$(e2e_menu_opens "$E2E_MENU_ABOUT" Form5 "$E2E_ABOUT_AT"); then
-  e2e_click "$((10 + 448 + 16)) $((100 + 208 + 16))"   # its minimise picture
+  e2e_click "$LAYOUT_ABOUT_MINIMISE_CENTRE"
   e2e_check "minimising hides the about window" e2e_wait_no_window_id "$about" 10
   e2e_check "the entry stays, minimised" bash -c "xprop -id $entry WM_STATE | grep -q Iconic"
   e2e_check "one entry while minimised" one_entry "$pid"
