@@ -296,6 +296,28 @@ e2e_wait_no_window_id() {
   done
 }
 
+# True when window $1 is stacked above window $2 in the window manager's own list (bottom to top).
+e2e_stacked_above() {
+  local list id a b i=0 pa=-1 pb=-1
+  list=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  a=$(printf '0x%x' "$1") b=$(printf '0x%x' "$2")
+  for id in $list; do
+    [ "$((id))" = "$((a))" ] && pa=$i
+    [ "$((id))" = "$((b))" ] && pb=$i
+    i=$((i + 1))
+  done
+  [ "$pa" -ge 0 ] && [ "$pb" -ge 0 ] && [ "$pa" -gt "$pb" ]
+}
+
+# Waits up to $3 seconds (default 10) until window $1 is stacked above window $2.
+e2e_wait_stacked_above() {
+  local deadline=$((SECONDS + ${3:-10}))
+  until e2e_stacked_above "$1" "$2"; do
+    ((SECONDS >= deadline)) && return 1
+    sleep 0.1
+  done
+}
+
 # Saves a picture of a screen area "x y w h" (PNG, ImageMagick's import).
 e2e_snap() {
   local -a area
