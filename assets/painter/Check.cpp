@@ -233,7 +233,7 @@ QStringList assetFolder(const QDir& assets, const QDir& hicolorIcons) {
       for (const char* file : tabFiles[i]) c.seamless(file, c.bitmap(file, tab.size()), bg, tab);
     }
     for (const char* file : {"batton_1.bmp", "batton_2.bmp"}) {
-      const QImage button = c.bitmap(file, qt(todayButton).size());
+      const QImage button = c.bitmap(file, qt(biorhythms::todayButton).size());
       if (!button.isNull() && button.pixel(0, 0) != theme::skin.rgb())
         c.problems.append(QString::fromUtf8(file) + QStringLiteral(" does not blend into the panel at its corner"));
     }

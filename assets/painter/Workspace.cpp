@@ -175,7 +175,7 @@ QImage tabPicture(const QImage& background, const QRect& place, int tab, TabLook
 }
 
 QImage todayButton(bool pressed) {
-  const QSize size = qt(layout::workspace::todayButton).size();
+  const QSize size = qt(layout::workspace::biorhythms::todayButton).size();
   QImage pic(size, QImage::Format_ARGB32_Premultiplied);
   pic.fill(theme::skin);
   QPainter p(&pic);

@@ -23,6 +23,11 @@ bare=$build/bench/startup/bench_bare_qt
 for file in "$tiravel" "$bare"; do
   [ -x "$file" ] || { echo "missing $file (build the tiravel and bench_bare_qt targets)"; exit 0; }
 done
+# Where the program puts its windows and controls (LAYOUT_*), written by the build from the layout header.
+layout=$build/tests/e2e/layout.sh
+[ -f "$layout" ] || { echo "missing $layout (build the layout_sh target, with the tests)"; exit 0; }
+# shellcheck source=/dev/null
+source "$layout"
 for tool in xvfb-run Xvfb xauth xdotool xwininfo; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: nothing measured"; exit 0; }
 done
@@ -82,7 +87,19 @@ wait_size() {  # pid, title, "width height", seconds, [absent]
   return 1
 }
 
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
+click() {  # "x y"
+  local x y
+  read -r x y <<<"$1"
+  xdotool mousemove --sync "$x" "$y" click 1
+}
+
+# A control's centre within its window: its screen point less the window's top-left corner.
+within() {  # "x y" of the control, "x y" of the window
+  local x y wx wy
+  read -r x y <<<"$1"
+  read -r wx wy <<<"$2"
+  echo "$((x - wx)) $((y - wy))"
+}
 
 # CPU time of a thread in nanoseconds from its schedstat (time on a CPU, kernel time included),
 # or, where the kernel keeps no schedstat, utime + stime in clock ticks turned into nanoseconds.
@@ -147,23 +164,25 @@ to_launcher() {  # pid
   wait_size "$1" "$title" '753 425' 10 >/dev/null || { echo "tiravel: no launcher"; return 1; }
 }
 
-# Opens the menu from the launcher and clicks the item at (x, y) within the menu.
-menu_item() {  # pid, x, y
-  local menu mx my
+# Opens the menu from the launcher and clicks the item at "x y" within the menu.
+menu_item() {  # pid, "x y"
+  local menu mx my x y
   wait_size "$1" "$title" '753 425' 10 >/dev/null || { echo "tiravel: the launcher did not come back"; return 1; }
-  click 340 330
+  click "$LAYOUT_LAUNCHER_BUTTON_CENTRE"
   menu=$(wait_size "$1" "$title" '515 294' 10) || { echo "tiravel: the launcher's button opened no menu"; return 1; }
   read -r mx my < <(windows "$1" "$title" | awk -v id="$menu" '$1 == id { print $4, $5 }')
   sleep 1.5  # the menu grows from its centre before its items can be clicked
-  click $((mx + $2)) $((my + $3))
+  read -r x y <<<"$2"
+  click "$((mx + x)) $((my + y))"
 }
 
-# Clicks at (x, y) within the mapped window of that title and size.
-click_in() {  # pid, title, "width height", x, y
-  local id wx wy
+# Clicks at "x y" within the mapped window of that title and size.
+click_in() {  # pid, title, "width height", "x y"
+  local id wx wy x y
   id=$(wait_size "$1" "$2" "$3" 10) || { echo "tiravel: no window \"$2\" of size $3"; return 1; }
   read -r wx wy < <(windows "$1" "$2" | awk -v id="$id" '$1 == id { print $4, $5 }')
-  click $((wx + $4)) $((wy + $5))
+  read -r x y <<<"$4"
+  click "$((wx + x)) $((wy + y))"
 }
 
 start "$tiravel"
@@ -178,7 +197,7 @@ stop "$app"
 start "$tiravel"
 app=$pid
 to_launcher "$app" || exit 0
-menu_item "$app" $((219 + 80)) $((120 + 12)) || exit 0
+menu_item "$app" "$(within "$LAYOUT_MENU_BIORHYTHMS_CENTRE" "$LAYOUT_MENU_AT")" || exit 0
 workspace=$(wait_size "$app" "$title" '988 674' 10) || { echo "tiravel: the biorhythm item opened no workspace"; exit 0; }
 sleep 2
 echo "tiravel: workspace $workspace shown; sampling for $seconds s"
@@ -189,15 +208,17 @@ still=$(windows "$app" "$title" | awk '$2 " " $3 == "988 674"')
 # by its page's close picture, then the about and settings windows from the menu.
 all_hwm=
 # The about and settings windows keep the titles their layouts give them.
-if click_in "$app" "$title" '988 674' $((834 + 36)) $((156 + 31)) && sleep 1 &&
-   click_in "$app" "$title" '988 674' $((834 + 40)) $((224 + 36)) && sleep 1 &&
-   click_in "$app" "$title" '988 674' $((69 + 696 + 16)) $((51 + 8 + 16)) &&
+if click_in "$app" "$title" '988 674' "$(within "$LAYOUT_WORKSPACE_TAB_NAME_MEANING_CENTRE" "$LAYOUT_WORKSPACE_AT")" &&
+   sleep 1 &&
+   click_in "$app" "$title" '988 674' "$(within "$LAYOUT_WORKSPACE_TAB_COMPATIBILITY_CENTRE" "$LAYOUT_WORKSPACE_AT")" &&
+   sleep 1 &&
+   click_in "$app" "$title" '988 674' "$(within "$LAYOUT_PAGE_CLOSE_CENTRE" "$LAYOUT_WORKSPACE_AT")" &&
    wait_size "$app" "$title" '988 674' 10 absent &&
-   menu_item "$app" $((208 + 100)) $((152 + 16)) &&
+   menu_item "$app" "$(within "$LAYOUT_MENU_ABOUT_CENTRE" "$LAYOUT_MENU_AT")" &&
    wait_size "$app" Form5 '743 893' 10 >/dev/null && sleep 1 &&
-   click_in "$app" Form5 '743 893' $((488 + 16)) $((208 + 16)) &&
+   click_in "$app" Form5 '743 893' "$(within "$LAYOUT_ABOUT_CLOSE_CENTRE" "$LAYOUT_ABOUT_AT")" &&
    wait_size "$app" Form5 '743 893' 10 absent &&
-   menu_item "$app" $((224 + 88)) $((184 + 16)) &&
+   menu_item "$app" "$(within "$LAYOUT_MENU_SETTINGS_CENTRE" "$LAYOUT_MENU_AT")" &&
    wait_size "$app" Form6 '820 459' 10 >/dev/null; then
   sleep 1
   all_hwm=$(peak "$app")

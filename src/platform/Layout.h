@@ -71,10 +71,73 @@ inline constexpr Point openedAt{150, 100};       // where the menu opens it
 inline constexpr Rect panels{69, 51, 735, 585};  // the three pages, one over the other
 inline constexpr Point skinPixel{100, 100};
 inline constexpr std::array<Rect, 3> tabs{{{835, 84, 65, 65}, {834, 156, 73, 62}, {834, 224, 81, 73}}};
-// Within a page.
+// Within a page, the same on each: its close and minimise pictures.
 inline constexpr Rect pageClose{696, 8, 33, 33};
 inline constexpr Rect pageMinimise{656, 8, 33, 33};
+
+// The controls of each page, within the page. A caption is given by its top-left corner: it takes
+// the size of its text.
+namespace biorhythms {
+// Physical, emotional, intellectual, intuitive: each box overlaps the one to its left by a pixel.
+inline constexpr std::array<Rect, 4> cycleBoxes{
+    {{4, 8, 137, 33}, {140, 8, 177, 33}, {316, 8, 185, 33}, {500, 8, 153, 33}}};
+inline constexpr Rect chart{4, 48, 645, 250};
+inline constexpr Rect weekdayStrip{1, 1, 643, 248};  // within the chart
+inline constexpr Point daysPassed{24, 312};          // «Прошло …» under the chart
+inline constexpr Point birthDateCaption{16, 352};
+inline constexpr Rect birthDate{16, 376, 121, 32};
+inline constexpr Point chosenDayCaption{24, 440};
+inline constexpr Rect chosenDay{16, 472, 121, 32};
 inline constexpr Rect todayButton{16, 512, 129, 33};
+inline constexpr Point spanCaption{116, 424};  // «Отображать» above the span field, «дней» beside it
+inline constexpr Point spanUnitCaption{148, 448};
+inline constexpr Rect span{144, 472, 57, 34};
+inline constexpr Point surnameCaption{256, 376};
+inline constexpr Point firstNameCaption{256, 424};
+inline constexpr Point patronymicCaption{256, 472};
+inline constexpr Rect surname{360, 376, 217, 32};
+inline constexpr Rect firstName{360, 424, 217, 32};
+inline constexpr Rect patronymic{360, 472, 217, 32};
+inline constexpr Point clock{472, 540};
+inline constexpr Rect secondBar{653, 45, 20, 535};
+inline constexpr Rect minuteBar{677, 45, 20, 535};
+inline constexpr Rect hourBar{701, 45, 20, 535};
+}  // namespace biorhythms
+
+namespace nameMeaning {
+inline constexpr Point surnameCaption{14, 8};
+inline constexpr Rect surname{14, 40, 200, 32};
+inline constexpr Point firstNameCaption{14, 80};
+inline constexpr Rect firstName{14, 112, 200, 32};
+// The short meaning: its first line beside the first name, its second below that.
+inline constexpr std::array<Point, 2> meaningLines{{{220, 112}, {200, 152}}};
+inline constexpr Rect fullTextButton{86, 144, 33, 33};
+inline constexpr Point patronymicCaption{14, 184};
+inline constexpr Rect patronymic{14, 216, 200, 32};
+inline constexpr Point birthDateCaption{230, 8};
+inline constexpr Rect birthDate{238, 40, 129, 32};
+inline constexpr Point age{384, 40};
+inline constexpr Rect fullText{14, 248, 721, 321};  // open; closed, it has no height
+}  // namespace nameMeaning
+
+namespace compatibility {
+inline constexpr Point yourHeading{224, 16};
+// Surname, first name, patronymic and birth date: the captions above the fields.
+inline constexpr std::array<Point, 4> yourCaptions{{{56, 48}, {240, 48}, {384, 48}, {512, 48}}};
+inline constexpr Rect surname{8, 72, 177, 32};
+inline constexpr Rect firstName{192, 72, 153, 32};
+inline constexpr Rect patronymic{352, 72, 153, 32};
+inline constexpr Rect birthDate{512, 72, 145, 32};
+inline constexpr Point partnerHeading{208, 112};
+inline constexpr std::array<Point, 4> partnerCaptions{{{56, 152}, {240, 152}, {384, 152}, {512, 152}}};
+inline constexpr Rect partnerSurname{8, 184, 177, 32};
+inline constexpr Rect partnerFirstName{192, 184, 153, 32};
+inline constexpr Rect partnerPatronymic{352, 184, 153, 32};
+inline constexpr Rect partnerBirthDate{512, 184, 145, 32};
+inline constexpr Rect numerologyButton{16, 224, 33, 33};
+inline constexpr Rect fengShuiButton{16, 264, 33, 33};
+inline constexpr Rect forecast{56, 264, 625, 265};  // shown; collapsed, it has no height
+}  // namespace compatibility
 }  // namespace workspace
 
 namespace about {

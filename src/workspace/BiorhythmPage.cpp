@@ -12,6 +12,7 @@
 #include "biorhythm/WeekdayStrip.h"
 #include "platform/Accessible.h"
 #include "platform/Fonts.h"
+#include "platform/Layout.h"
 #include "widgets/Controls.h"
 #include "workspace/ClockStrip.h"
 #include "workspace/ClockText.h"
@@ -21,12 +22,14 @@
 namespace tiravel {
 namespace {
 
+namespace place = layout::workspace::biorhythms;
+
 CalendarDate ToCalendarDate(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
 QColor ColourOfRgb(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-FlatProgressBar* ClockBar(QWidget* page, int left, int maximum, const QString& name) {
-  auto* bar = Place(new FlatProgressBar(page), left, 45, 20, 535);
+FlatProgressBar* ClockBar(QWidget* page, const layout::Rect& bounds, int maximum, const QString& name) {
+  auto* bar = Place(new FlatProgressBar(page), bounds);
   bar->setOrientation(Qt::Vertical);
   bar->setRange(0, maximum);
   bar->setValue(0);
@@ -56,36 +59,36 @@ BiorhythmPage::BiorhythmPage(QWidget* window, FieldBuilder& builder, Person& per
       firstName_(builder),
       patronymic_(builder) {
   captions_ = {
-      PageLabel(this, QStringLiteral("          Имя:"), 256, 424),
-      PageLabel(this, QStringLiteral(" Фамилия:"), 256, 376),
-      PageLabel(this, QStringLiteral("дней"), 148, 448),
-      PageLabel(this, QStringLiteral("Отображать"), 116, 424),
-      PageLabel(this, QStringLiteral("Cегодня"), 24, 440),  // Latin C, as the layout has it
-      PageLabel(this, QStringLiteral("Дата рождения"), 16, 352),
-      patronymicCaption_ = PageLabel(this, QStringLiteral("Отчество:"), 256, 472),
+      PageLabel(this, QStringLiteral("          Имя:"), place::firstNameCaption),
+      PageLabel(this, QStringLiteral(" Фамилия:"), place::surnameCaption),
+      PageLabel(this, QStringLiteral("дней"), place::spanUnitCaption),
+      PageLabel(this, QStringLiteral("Отображать"), place::spanCaption),
+      PageLabel(this, QStringLiteral("Cегодня"), place::chosenDayCaption),  // Latin C, as the layout has it
+      PageLabel(this, QStringLiteral("Дата рождения"), place::birthDateCaption),
+      patronymicCaption_ = PageLabel(this, QStringLiteral("Отчество:"), place::patronymicCaption),
   };
   clock_ = new AutoSizeLabel(this, QString());
   clock_->setFont(LayoutFont(kSansFamily, 32));
-  clock_->move(472, 540);
+  clock_->move(place::clock.x, place::clock.y);
   clock_->SetCaption(QStringLiteral("18:31:33"));
-  todayButton_ = PictureButton(this, layout::workspace::todayButton, QStringLiteral("Вернуть сегодняшний день"));
+  todayButton_ = PictureButton(this, place::todayButton, QStringLiteral("Вернуть сегодняшний день"));
   minimiseButton_ = PictureButton(this, layout::workspace::pageMinimise, QStringLiteral("Свернуть"));
   closeButton_ = PictureButton(this, layout::workspace::pageClose, QStringLiteral("Закрыть"));
   const struct {
     const char* caption;
     QColor colour;
-    int left, width;
   } boxes[] = {
-      {"Физический", QColor(255, 0, 0), 4, 137},
-      {"Эмоциональный", QColor(0, 128, 0), 140, 177},
-      {"Интелектуальный", QColor(0, 0, 255), 316, 185},
-      {"Интуитивный", QColor(255, 0, 255), 500, 153},
+      {"Физический", QColor(255, 0, 0)},
+      {"Эмоциональный", QColor(0, 128, 0)},
+      {"Интелектуальный", QColor(0, 0, 255)},
+      {"Интуитивный", QColor(255, 0, 255)},
   };
   // Made from the right: each box stands above the one to its left, which it overlaps by a pixel,
   // so that its own left edge shows.
   for (int cycle = 3; cycle >= 0; --cycle) {
     const auto& b = boxes[cycle];
-    auto* box = Place(new CheckBox(this, QString::fromUtf8(b.caption)), b.left, 8, b.width, 33);
+    auto* box =
+        Place(new CheckBox(this, QString::fromUtf8(b.caption)), place::cycleBoxes[static_cast<std::size_t>(cycle)]);
     box->setFont(PageFont());
     box->setChecked(true);
     box->setCursor(Qt::PointingHandCursor);
@@ -94,9 +97,9 @@ BiorhythmPage::BiorhythmPage(QWidget* window, FieldBuilder& builder, Person& per
     cycleBoxes_[static_cast<std::size_t>(cycle)] = box;
   }
   for (CheckBox* box : cycleBoxes_) box->raise();
-  hourBar_ = ClockBar(this, 701, 23, QStringLiteral("Часы"));
-  minuteBar_ = ClockBar(this, 677, 59, QStringLiteral("Минуты"));
-  secondBar_ = ClockBar(this, 653, 59, QStringLiteral("Секунды"));
+  hourBar_ = ClockBar(this, place::hourBar, 23, QStringLiteral("Часы"));
+  minuteBar_ = ClockBar(this, place::minuteBar, 59, QStringLiteral("Минуты"));
+  secondBar_ = ClockBar(this, place::secondBar, 59, QStringLiteral("Секунды"));
 
   todayButton_->onMouseDown = [this](Qt::MouseButton, int, int) { LoadPicture(todayButton_, u"\\bin\\batton_2.bmp"); };
   todayButton_->onClick = [this] { ShowToday(); };
@@ -107,26 +110,26 @@ BiorhythmPage::BiorhythmPage(QWidget* window, FieldBuilder& builder, Person& per
 // controls: the order of a page's children is how they stack and how a screen reader lists them,
 // and the focus chain is the order Tab walks them.
 void BiorhythmPage::BuildFields() {
-  daysPassed_ = PageLabel(this, QStringLiteral("Label2"), 24, 312);
+  daysPassed_ = PageLabel(this, QStringLiteral("Label2"), place::daysPassed);
   SetTextColour(daysPassed_, Qt::black);
   daysPassed_->stackUnder(patronymicCaption_);
   chosenDay_ =
-      PageDateField(this, DateField::Style::UpDown, 16, 472, 121, QDate::currentDate(), QStringLiteral("Cегодня"));
-  birthDate_ =
-      PageDateField(this, DateField::Style::UpDown, 16, 376, 121, QDate(2007, 11, 29), QStringLiteral("Дата рождения"));
+      PageDateField(this, DateField::Style::UpDown, place::chosenDay, QDate::currentDate(), QStringLiteral("Cегодня"));
+  birthDate_ = PageDateField(this, DateField::Style::UpDown, place::birthDate, QDate(2007, 11, 29),
+                             QStringLiteral("Дата рождения"));
   chosenDay_->stackUnder(cycleBoxes_[0]);
   birthDate_->stackUnder(cycleBoxes_[0]);
-  chart_ = Place(new BiorhythmChart(this), 4, 48, 645, 250);
+  chart_ = Place(new BiorhythmChart(this), place::chart);
   chart_->setFocusPolicy(Qt::StrongFocus);  // Enter in the date and span fields moves the focus here
   chart_->setAccessibleName(QStringLiteral("График биоритмов"));
   chart_->stackUnder(hourBar_);
-  weekdayStrip_ = Place(new PaintSurface(chart_), 1, 1, 643, 248);
-  span_ = Place(new ArrowSpinBox(this, 2, 16, 12), 144, 472, 57, 34);
+  weekdayStrip_ = Place(new PaintSurface(chart_), place::weekdayStrip);
+  span_ = Place(new ArrowSpinBox(this, 2, 16, 12), place::span);
   span_->setFont(PageFont());
   span_->setAccessibleName(QStringLiteral("Отображать дней"));
-  surname_ = PageEdit(this, 360, 376, 217, 32, QStringLiteral("Фамилия"));
-  firstName_ = PageEdit(this, 360, 424, 217, 32, QStringLiteral("Имя"));
-  patronymic_ = PageEdit(this, 360, 472, 217, 32, QStringLiteral("Отчество"));
+  surname_ = PageEdit(this, place::surname, QStringLiteral("Фамилия"));
+  firstName_ = PageEdit(this, place::firstName, QStringLiteral("Имя"));
+  patronymic_ = PageEdit(this, place::patronymic, QStringLiteral("Отчество"));
   ChainTabOrder({chosenDay_, birthDate_, cycleBoxes_[3], cycleBoxes_[2], cycleBoxes_[1], cycleBoxes_[0], chart_, span_,
                  surname_, firstName_, patronymic_});
 

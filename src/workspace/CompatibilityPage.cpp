@@ -6,13 +6,14 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Handler.h"
+#include "platform/Layout.h"
 #include "workspace/PageControls.h"
 #include "workspace/Person.h"
 
 namespace tiravel {
 namespace {
 
-constexpr int kForecastHeight = 265;
+namespace place = layout::workspace::compatibility;
 
 int PersonNumber(const TextField* surname, const TextField* firstName, const TextField* patronymic) {
   return ReduceToDigit(static_cast<long long>(VowelSum(surname->text().toStdU16String())) +
@@ -63,39 +64,39 @@ CompatibilityPage::CompatibilityPage(QWidget* window, FieldBuilder& builder, Per
       forecast_(builder) {
   minimiseButton_ = PictureButton(this, layout::workspace::pageMinimise, QStringLiteral("Свернуть"));
   closeButton_ = PictureButton(this, layout::workspace::pageClose, QStringLiteral("Закрыть"));
-  for (const int top : {48, 152}) {
-    PageLabel(this, QStringLiteral("Фамилия"), 56, top);
-    PageLabel(this, QStringLiteral("Имя"), 240, top);
-    PageLabel(this, QStringLiteral("Отчество"), 384, top);
-    PageLabel(this, QStringLiteral("Дата рождения"), 512, top);
+  for (const auto& captions : {place::yourCaptions, place::partnerCaptions}) {
+    PageLabel(this, QStringLiteral("Фамилия"), captions[0]);
+    PageLabel(this, QStringLiteral("Имя"), captions[1]);
+    PageLabel(this, QStringLiteral("Отчество"), captions[2]);
+    PageLabel(this, QStringLiteral("Дата рождения"), captions[3]);
   }
-  yourHeading_ = PageLabel(this, QStringLiteral("Информация о вас"), 224, 16);
-  partnerHeading_ = PageLabel(this, QStringLiteral("Информация о партнере"), 208, 112);
+  yourHeading_ = PageLabel(this, QStringLiteral("Информация о вас"), place::yourHeading);
+  partnerHeading_ = PageLabel(this, QStringLiteral("Информация о партнере"), place::partnerHeading);
   for (AutoSizeLabel* heading : {yourHeading_, partnerHeading_}) {
     heading->setFont(LayoutFont(kSansFamily, 24, true, true, true));
     heading->SizeToCaption();
   }
-  numerologyButton_ = PictureButton(this, {16, 224, 33, 33}, QStringLiteral("Числовая совместимость"));
+  numerologyButton_ = PictureButton(this, place::numerologyButton, QStringLiteral("Числовая совместимость"));
   numerologyButton_->setToolTip(QStringLiteral("Числовая совместимость"));
   // The hint begins with a Latin C, as the layout has it.
-  fengShuiButton_ = PictureButton(this, {16, 264, 33, 33}, QStringLiteral("Совместимость по Фэн-Шуй"));
+  fengShuiButton_ = PictureButton(this, place::fengShuiButton, QStringLiteral("Совместимость по Фэн-Шуй"));
   fengShuiButton_->setToolTip(QStringLiteral("Cовместимость по Фэн-Шуй"));
   numerologyButton_->onClick = [this] { ShowNumerology(); };
   fengShuiButton_->onClick = [this] { ShowFengShui(); };
 }
 
 void CompatibilityPage::BuildFields() {
-  surname_ = PageEdit(this, 8, 72, 177, 32, QStringLiteral("Ваша фамилия"));
-  firstName_ = PageEdit(this, 192, 72, 153, 32, QStringLiteral("Ваше имя"));
-  patronymic_ = PageEdit(this, 352, 72, 153, 32, QStringLiteral("Ваше отчество"));
-  birthDate_ = PageDateField(this, DateField::Style::DropDown, 512, 72, 145, QDate(2007, 12, 9),
+  surname_ = PageEdit(this, place::surname, QStringLiteral("Ваша фамилия"));
+  firstName_ = PageEdit(this, place::firstName, QStringLiteral("Ваше имя"));
+  patronymic_ = PageEdit(this, place::patronymic, QStringLiteral("Ваше отчество"));
+  birthDate_ = PageDateField(this, DateField::Style::DropDown, place::birthDate, QDate(2007, 12, 9),
                              QStringLiteral("Ваша дата рождения"));
-  partnerSurname_ = PageEdit(this, 8, 184, 177, 32, QStringLiteral("Фамилия партнера"));
-  partnerFirstName_ = PageEdit(this, 192, 184, 153, 32, QStringLiteral("Имя партнера"));
-  partnerPatronymic_ = PageEdit(this, 352, 184, 153, 32, QStringLiteral("Отчество партнера"));
-  partnerBirthDate_ = PageDateField(this, DateField::Style::DropDown, 512, 184, 145, QDate(2007, 12, 9),
+  partnerSurname_ = PageEdit(this, place::partnerSurname, QStringLiteral("Фамилия партнера"));
+  partnerFirstName_ = PageEdit(this, place::partnerFirstName, QStringLiteral("Имя партнера"));
+  partnerPatronymic_ = PageEdit(this, place::partnerPatronymic, QStringLiteral("Отчество партнера"));
+  partnerBirthDate_ = PageDateField(this, DateField::Style::DropDown, place::partnerBirthDate, QDate(2007, 12, 9),
                                     QStringLiteral("Дата рождения партнера"));
-  forecast_ = Place(new TextView(this), 56, 264, 625, 0);
+  forecast_ = Place(new TextView(this), {place::forecast.left, place::forecast.top, place::forecast.width, 0});
   forecast_->setFont(LayoutFont(kSerifFamily, 24, false, true));
   forecast_->setAccessibleName(QStringLiteral("Прогноз совместимости"));
   ChainTabOrder({surname_, firstName_, patronymic_, birthDate_, partnerSurname_, partnerFirstName_, partnerPatronymic_,
@@ -140,7 +141,7 @@ void CompatibilityPage::TakeFieldsSkinColour(const QColor& skin) {
 void CompatibilityPage::ShowForecast(const std::u16string& key) {
   forecast_->clear();
   forecast_->append(QString::fromStdU16String(dictionary_.LookUpValue(key)));
-  forecast_->SetHeight(kForecastHeight);
+  forecast_->SetHeight(place::forecast.height);
   forecast_->ShowFromStart();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/FileReader.h"
 #include "platform/Fonts.h"
 #include "platform/Handler.h"
+#include "platform/Layout.h"
 #include "widgets/Controls.h"
 #include "workspace/BiorhythmPage.h"
 #include "workspace/PageControls.h"
@@ -23,8 +24,9 @@
 namespace tiravel {
 namespace {
 
+namespace place = layout::workspace::nameMeaning;
+
 const QColor kOlive(128, 128, 0);
-constexpr int kFullTextHeight = 321;
 // A text about one name is a few kilobytes. The view shows a text up to this size within about a
 // second, whatever a crafted file makes of it; anything larger is no text the view should take.
 constexpr std::size_t kMaxTextSize = 256u << 10;
@@ -57,17 +59,17 @@ NameMeaningPage::NameMeaningPage(QWidget* window, FieldBuilder& builder, Person&
       fullText_(builder) {
   closeButton_ = PictureButton(this, layout::workspace::pageClose, QStringLiteral("Закрыть"));
   minimiseButton_ = PictureButton(this, layout::workspace::pageMinimise, QStringLiteral("Свернуть"));
-  firstNameCaption_ = PageLabel(this, QStringLiteral("Введите имя"), 14, 80);
-  meaningLines_[0] = PageLabel(this, QString(), 220, 112);
-  meaningLines_[1] = PageLabel(this, QString(), 200, 152);
-  AutoSizeLabel* surnameCaption = PageLabel(this, QStringLiteral("Введите фамилию"), 14, 8);
-  AutoSizeLabel* patronymicCaption = PageLabel(this, QStringLiteral("Введите отчество"), 14, 184);
-  AutoSizeLabel* birthDateCaption = PageLabel(this, QStringLiteral("Введите дату рождения"), 230, 8);
-  age_ = PageLabel(this, QStringLiteral("Возраст "), 384, 40);
+  firstNameCaption_ = PageLabel(this, QStringLiteral("Введите имя"), place::firstNameCaption);
+  meaningLines_[0] = PageLabel(this, QString(), place::meaningLines[0]);
+  meaningLines_[1] = PageLabel(this, QString(), place::meaningLines[1]);
+  AutoSizeLabel* surnameCaption = PageLabel(this, QStringLiteral("Введите фамилию"), place::surnameCaption);
+  AutoSizeLabel* patronymicCaption = PageLabel(this, QStringLiteral("Введите отчество"), place::patronymicCaption);
+  AutoSizeLabel* birthDateCaption = PageLabel(this, QStringLiteral("Введите дату рождения"), place::birthDateCaption);
+  age_ = PageLabel(this, QStringLiteral("Возраст "), place::age);
   for (AutoSizeLabel* label : {firstNameCaption_, surnameCaption, patronymicCaption, birthDateCaption, age_}) {
     SetTextColour(label, kOlive);
   }
-  fullTextButton_ = PictureButton(this, {86, 144, 33, 33}, QStringLiteral("Полное значение имени"));
+  fullTextButton_ = PictureButton(this, place::fullTextButton, QStringLiteral("Полное значение имени"));
   fullTextButton_->setToolTip(QStringLiteral("Полное значение имени"));
   fullTextButton_->onClick = [this] { ShowFullText(); };
   // Pressing and letting go show the same picture.
@@ -78,12 +80,12 @@ NameMeaningPage::NameMeaningPage(QWidget* window, FieldBuilder& builder, Person&
 }
 
 void NameMeaningPage::BuildFields() {
-  firstName_ = PageEdit(this, 14, 112, 200, 32, QStringLiteral("Введите имя"));
-  surname_ = PageEdit(this, 14, 40, 200, 32, QStringLiteral("Введите фамилию"));
-  patronymic_ = PageEdit(this, 14, 216, 200, 32, QStringLiteral("Введите отчество"));
-  birthDate_ = PageDateField(this, DateField::Style::DropDown, 238, 40, 129, QDate::currentDate(),
+  firstName_ = PageEdit(this, place::firstName, QStringLiteral("Введите имя"));
+  surname_ = PageEdit(this, place::surname, QStringLiteral("Введите фамилию"));
+  patronymic_ = PageEdit(this, place::patronymic, QStringLiteral("Введите отчество"));
+  birthDate_ = PageDateField(this, DateField::Style::DropDown, place::birthDate, QDate::currentDate(),
                              QStringLiteral("Введите дату рождения"));
-  fullText_ = Place(new TextView(this), 14, 248, 721, 0);
+  fullText_ = Place(new TextView(this), {place::fullText.left, place::fullText.top, place::fullText.width, 0});
   fullText_->setFont(LayoutFont(kSerifFamily, 19, false, true));
   fullText_->setAccessibleName(QStringLiteral("Полное значение имени"));
   ChainTabOrder({surname_, firstName_, patronymic_, birthDate_, fullText_});
@@ -160,7 +162,7 @@ void NameMeaningPage::ShowFullText() {
   } else {
     throw AppError("Failed to Load Stream");
   }
-  for (int i = 1; i <= 4 * kFullTextHeight; ++i) fullText_->SetHeight(i / 4);
+  for (int i = 1; i <= 4 * place::fullText.height; ++i) fullText_->SetHeight(i / 4);
   fullText_->ShowFromStart();
 }
 

@@ -6,24 +6,24 @@ namespace tiravel {
 
 QFont PageFont() { return LayoutFont(kSansFamily, 19); }
 
-AutoSizeLabel* PageLabel(QWidget* page, const QString& caption, int left, int top) {
+AutoSizeLabel* PageLabel(QWidget* page, const QString& caption, layout::Point topLeft) {
   auto* label = new AutoSizeLabel(page, QString());
   label->setFont(PageFont());
-  label->move(left, top);
+  label->move(topLeft.x, topLeft.y);
   label->SetCaption(caption);
   return label;
 }
 
-TextField* PageEdit(QWidget* page, int left, int top, int width, int height, const QString& name) {
-  auto* edit = Place(new TextField(page), left, top, width, height);
+TextField* PageEdit(QWidget* page, const layout::Rect& place, const QString& name) {
+  auto* edit = Place(new TextField(page), place);
   edit->setFont(PageFont());
   edit->setAccessibleName(name);
   return edit;
 }
 
-DateField* PageDateField(QWidget* page, DateField::Style style, int left, int top, int width, const QDate& date,
+DateField* PageDateField(QWidget* page, DateField::Style style, const layout::Rect& place, const QDate& date,
                          const QString& name) {
-  auto* field = Place(new DateField(page, style), left, top, width, 32);
+  auto* field = Place(new DateField(page, style), place);
   field->setFont(PageFont());
   field->SetDate(date);
   field->setAccessibleName(name);

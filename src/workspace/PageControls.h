@@ -11,21 +11,15 @@
 namespace tiravel {
 
 template <class T>
-T* Place(T* control, int left, int top, int width, int height) {
-  control->setGeometry(left, top, width, height);
-  return control;
-}
-
-template <class T>
 T* Place(T* control, const layout::Rect& place) {
   SetPlace(control, place);
   return control;
 }
 
 QFont PageFont();
-AutoSizeLabel* PageLabel(QWidget* page, const QString& caption, int left, int top);
-TextField* PageEdit(QWidget* page, int left, int top, int width, int height, const QString& name);
-DateField* PageDateField(QWidget* page, DateField::Style style, int left, int top, int width, const QDate& date,
+AutoSizeLabel* PageLabel(QWidget* page, const QString& caption, layout::Point topLeft);
+TextField* PageEdit(QWidget* page, const layout::Rect& place, const QString& name);
+DateField* PageDateField(QWidget* page, DateField::Style style, const layout::Rect& place, const QDate& date,
                          const QString& name);
 // Tab walks the fields in this order.
 void ChainTabOrder(std::initializer_list<QWidget*> fields);

@@ -36,8 +36,8 @@ declare -A later_action=(
   ['закладка_1_2.bmp']="$E2E_MENU_COMPAT"
   ['закладка_3_1.bmp']="$E2E_MENU_COMPAT"
   ['закладка_2_1.bmp']="$E2E_MENU_NAME"
-  ['batton_2.bmp']="$E2E_MENU_BIO,$(e2e_panel_point $((16 + 64)) $((512 + 16)))"
-  ['прогноз.txt']="$E2E_MENU_COMPAT,$(e2e_panel_point $((16 + 16)) $((264 + 16)))"
+  ['batton_2.bmp']="$E2E_MENU_BIO,$LAYOUT_BIORHYTHMS_TODAY_BUTTON_CENTRE"
+  ['прогноз.txt']="$E2E_MENU_COMPAT,$LAYOUT_COMPATIBILITY_FENG_SHUI_BUTTON_CENTRE"
 )
 
 # Visible windows of the program once start-up is over: the splash has faded out and another of
@@ -108,7 +108,7 @@ run_case() {
   # The launcher at its place: its button still opens the menu.
   if e2e_find "$E2E_TITLE" "$E2E_LAUNCHER_AT" "$pid" >/dev/null; then
     e2e_click "$E2E_LAUNCHER_BUTTON"
-    if menu=$(e2e_wait_window "$E2E_TITLE" '308 306 * *' 10 "$pid"); then
+    if menu=$(e2e_wait_window "$E2E_TITLE" "$LAYOUT_MENU_AT * *" 10 "$pid"); then
       if [ -n "$action" ]; then
         e2e_wait_shape_settled "$menu"  # the menu grows from its centre
         IFS=',' read -r item point <<<"$action"

@@ -17,33 +17,10 @@ e2e_start openbox --sm-disable
 wm=$E2E_PID
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
-hex() { printf '0x%x' "$1"; }
-
 # Waits up to $2 seconds (default 10) until the X focus is on the window $1 (or a window of its).
 wait_focus() {
   local deadline=$((SECONDS + ${2:-10}))
   until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
-    ((SECONDS >= deadline)) && return 1
-    sleep 0.1
-  done
-}
-
-# True when window $1 is stacked above window $2 (the window manager's own list, bottom to top).
-stacked_above() {
-  local list a b i=0 pa=-1 pb=-1
-  list=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
-  a=$(hex "$1") b=$(hex "$2")
-  for id in $list; do
-    [ "$((id))" = "$((a))" ] && pa=$i
-    [ "$((id))" = "$((b))" ] && pb=$i
-    i=$((i + 1))
-  done
-  [ "$pa" -ge 0 ] && [ "$pb" -ge 0 ] && [ "$pa" -gt "$pb" ]
-}
-
-wait_stacked_above() {
-  local deadline=$((SECONDS + ${3:-10}))
-  until stacked_above "$1" "$2"; do
     ((SECONDS >= deadline)) && return 1
     sleep 0.1
   done
@@ -105,7 +82,7 @@ e2e_open_menu
 if workspace=$(e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT"); then
   e2e_click "$E2E_WS_FULL_TEXT"   # no name typed
   if box=$(e2e_wait_window "$E2E_ERROR_TITLE" '* * * *' 10); then
-    e2e_check "the box «Вы забыли ввести имя» stands above the workspace" wait_stacked_above "$box" "$workspace"
+    e2e_check "the box «Вы забыли ввести имя» stands above the workspace" e2e_wait_stacked_above "$box" "$workspace"
     e2e_check "and has the focus" wait_focus "$box"
     xdotool key Return
     e2e_check "Enter closes the box" e2e_wait_no_window_id "$box" 10
@@ -118,11 +95,11 @@ if workspace=$(e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT")
   # above the workspace and focused in its turn.
   e2e_click "$E2E_WS_TAB3"
   sleep 0.5
-  e2e_click "$(e2e_panel_point $((16 + 16)) $((224 + 16)))"   # the numerology button
+  e2e_click "$LAYOUT_COMPATIBILITY_NUMEROLOGY_BUTTON_CENTRE"
   boxes=0 above=0 focused=0
   while box=$(e2e_wait_window "$E2E_ERROR_TITLE" '* * * *' 5); do
     boxes=$((boxes + 1))
-    wait_stacked_above "$box" "$workspace" && above=$((above + 1))
+    e2e_wait_stacked_above "$box" "$workspace" && above=$((above + 1))
     wait_focus "$box" 5 && focused=$((focused + 1))
     xdotool key Return
     e2e_wait_no_window_id "$box" 10 || break
@@ -137,11 +114,11 @@ if workspace=$(e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT")
   if other=$(e2e_wait_window xmessage '* * * *' 10); then
     wmctrl -i -a "$other"
     e2e_check "the other program's window has the focus" wait_focus "$other"
-    e2e_check "and stands above the workspace" wait_stacked_above "$other" "$workspace"
+    e2e_check "and stands above the workspace" e2e_wait_stacked_above "$other" "$workspace"
     e2e_check "the workspace is no longer above other programs' windows" bash -c "! xprop -id $workspace _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE"
     # The task-bar entry activated: the workspace comes back on top, focused, and above others again.
     wmctrl -i -a "$entry"
-    e2e_check "activating the entry brings the workspace above the other window" wait_stacked_above "$workspace" "$other"
+    e2e_check "activating the entry brings the workspace above the other window" e2e_wait_stacked_above "$workspace" "$other"
     e2e_check "with the focus" wait_focus "$workspace"
     e2e_check "and the workspace is above other programs' windows again" bash -c "sleep 0.5; xprop -id $workspace _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE"
   else
@@ -151,8 +128,8 @@ if workspace=$(e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT")
   # The wheel over the chosen day while the surname field has the focus changes nothing.
   e2e_click "$E2E_WS_TAB1"
   sleep 0.5
-  e2e_click "$(e2e_panel_point $((360 + 100)) $((376 + 16)))"   # the surname field
-  day_field="$(e2e_panel_point 16 472) 121 30"
+  e2e_click "$LAYOUT_BIORHYTHMS_SURNAME_CENTRE"
+  day_field=$LAYOUT_BIORHYTHMS_CHOSEN_DAY_BOX
   read -r fx fy _ _ <<<"$day_field"
   xdotool mousemove $((fx + 50)) $((fy + 15))
   sleep 0.3
@@ -172,9 +149,9 @@ e2e_open_menu
 if settings=$(e2e_menu_opens "$E2E_MENU_SETTINGS" Form6 "$E2E_SETTINGS_AT"); then
   if [ -n "${other:-}" ]; then
     wmctrl -i -a "$other"
-    e2e_check "another program's window buries the settings window" wait_stacked_above "$other" "$settings"
+    e2e_check "another program's window buries the settings window" e2e_wait_stacked_above "$other" "$settings"
     wmctrl -i -a "$entry"
-    e2e_check "activating the entry raises the settings window over it" wait_stacked_above "$settings" "$other"
+    e2e_check "activating the entry raises the settings window over it" e2e_wait_stacked_above "$settings" "$other"
     e2e_check "with the focus" wait_focus "$settings"
   fi
   # A file name typed in «Изменить музыку» for a file that is not there: one box, then the dialog closes.
@@ -184,7 +161,7 @@ if settings=$(e2e_menu_opens "$E2E_MENU_SETTINGS" Form6 "$E2E_SETTINGS_AT"); the
     xdotool type --delay 20 "$E2E_TMP/no-such-melody.mp3"
     xdotool key Return
     if box=$(e2e_wait_window "$E2E_ERROR_TITLE" '* * * *' 10); then
-      e2e_check "the box stands above the dialog" wait_stacked_above "$box" "$dialog"
+      e2e_check "the box stands above the dialog" e2e_wait_stacked_above "$box" "$dialog"
       xdotool key Return
       e2e_check "once the box is closed, the dialog closes too" e2e_wait_no_window_id "$dialog" 10
       sleep 1
@@ -205,13 +182,16 @@ e2e_open_menu
 if workspace=$(e2e_menu_opens "$E2E_MENU_BIO" "$E2E_TITLE" "$E2E_WORKSPACE_AT"); then
   e2e_close_back_to_launcher "$E2E_WS_CLOSE" "$workspace"
   e2e_open_menu
+  # The launcher dragged by its figure 100 pixels right and 50 down.
   xdotool mousemove 150 150 mousedown 1
   sleep 0.2
   xdotool mousemove 250 200
   sleep 0.2
   xdotool mouseup 1
-  e2e_check "the menu follows the launcher's drag to (408, 356) ($(e2e_geometry "$E2E_MENU"))" \
-    e2e_wait_window "$E2E_TITLE" '408 356 515 294' 10
+  read -r mx my <<<"$LAYOUT_MENU_AT"
+  dragged="$((mx + 100)) $((my + 50))"
+  e2e_check "the menu follows the launcher's drag to $(e2e_where "$dragged") ($(e2e_geometry "$E2E_MENU"))" \
+    e2e_wait_window "$E2E_TITLE" "$dragged $LAYOUT_MENU_SIZE" 10
 fi
 
 e2e_stop "$pid"

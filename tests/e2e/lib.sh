@@ -3,36 +3,67 @@
 # clean-up of everything a script started.
 #
 # shellcheck disable=SC2034  # the constants serve the scripts that source this file
-# Screen points of the program's windows as they stand after start-up (the launcher not dragged).
 
+# The screen points of the program's windows and controls (LAYOUT_*, see tests/e2e/LayoutPoints.cpp),
+# written by the build from src/platform/Layout.h: the file TIRAVEL_LAYOUT_SH names (the tests set
+# it), else tests/e2e/layout.sh in the build folder of the executable the script is given.
+if [ -z "${TIRAVEL_LAYOUT_SH:-}" ] && [ -n "${1:-}" ]; then
+  TIRAVEL_LAYOUT_SH=$(dirname "$1")/tests/e2e/layout.sh
+fi
+if [ ! -f "${TIRAVEL_LAYOUT_SH:-}" ]; then
+  echo "no screen points of the layout at \"${TIRAVEL_LAYOUT_SH:-}\": build the layout_sh target" >&2
+  exit 1
+fi
+export TIRAVEL_LAYOUT_SH  # for the shells a script starts that source this file again
+# shellcheck source=/dev/null
+source "$TIRAVEL_LAYOUT_SH"
+
+# Windows as they stand after start-up (the launcher not dragged): "x y width height" patterns.
 E2E_TITLE=$'Тиравель'        # splash, launcher, menu and workspace
 E2E_ERROR_TITLE='tiravel'    # error boxes and messages carry the application title
-E2E_SPLASH_AT='405 125 * *'
-E2E_LAUNCHER_AT='-380 -50 753 425'
-E2E_MENU_AT='308 306 515 294'
-E2E_WORKSPACE_AT='150 100 988 674'
-E2E_ABOUT_AT='10 100 * *'
-E2E_SETTINGS_AT='222 189 * *'
+E2E_SPLASH_AT="$LAYOUT_SPLASH_AT * *"
+E2E_LAUNCHER_AT="$LAYOUT_LAUNCHER_AT $LAYOUT_LAUNCHER_SIZE"
+E2E_MENU_AT="$LAYOUT_MENU_AT $LAYOUT_MENU_SIZE"
+E2E_WORKSPACE_AT="$LAYOUT_WORKSPACE_AT $LAYOUT_WORKSPACE_SIZE"
+E2E_ABOUT_AT="$LAYOUT_ABOUT_AT * *"
+E2E_SETTINGS_AT="$LAYOUT_SETTINGS_AT * *"
 
-# Centres of the clickable pictures.
-E2E_LAUNCHER_BUTTON='340 330'                        # (308, 286), 65 x 89
-E2E_MENU_COMPAT="$((308 + 168 + 128)) $((306 + 56 + 12))"
-E2E_MENU_NAME="$((308 + 200 + 100)) $((306 + 86 + 16))"
-E2E_MENU_BIO="$((308 + 219 + 88)) $((306 + 120 + 12))"
-E2E_MENU_ABOUT="$((308 + 208 + 100)) $((306 + 152 + 16))"
-E2E_MENU_SETTINGS="$((308 + 224 + 88)) $((306 + 184 + 16))"
-E2E_MENU_EXIT="$((308 + 256 + 52)) $((306 + 216 + 12))"
-# Workspace controls: the panel of every page stands at (69, 51) in the window.
-e2e_panel_point() { echo "$((150 + 69 + $1)) $((100 + 51 + $2))"; }
-E2E_WS_CLOSE=$(e2e_panel_point $((696 + 16)) $((8 + 16)))
-E2E_WS_FIRST_NAME=$(e2e_panel_point $((14 + 100)) $((112 + 16)))    # Edit1 on the name page
-E2E_WS_FULL_TEXT=$(e2e_panel_point $((86 + 16)) $((144 + 16)))      # Image9 on the name page
-E2E_WS_TAB1="$((150 + 835 + 32)) $((100 + 84 + 32))"
-E2E_WS_TAB2="$((150 + 834 + 36)) $((100 + 156 + 31))"
-E2E_WS_TAB3="$((150 + 834 + 40)) $((100 + 224 + 36))"
-E2E_ABOUT_CLOSE="$((10 + 488 + 16)) $((100 + 208 + 16))"
-E2E_SETTINGS_CLOSE="$((222 + 736 + 16)) $((189 + 48 + 16))"
-E2E_SETTINGS_MELODY="$((222 + 312 + 32)) $((189 + 64 + 28))"    # Image4: pick another melody
+# Centres of the clickable pictures and fields.
+E2E_LAUNCHER_BUTTON=$LAYOUT_LAUNCHER_BUTTON_CENTRE
+E2E_MENU_COMPAT=$LAYOUT_MENU_COMPATIBILITY_CENTRE
+E2E_MENU_NAME=$LAYOUT_MENU_NAME_MEANING_CENTRE
+E2E_MENU_BIO=$LAYOUT_MENU_BIORHYTHMS_CENTRE
+E2E_MENU_ABOUT=$LAYOUT_MENU_ABOUT_CENTRE
+E2E_MENU_SETTINGS=$LAYOUT_MENU_SETTINGS_CENTRE
+E2E_MENU_EXIT=$LAYOUT_MENU_EXIT_CENTRE
+E2E_WS_CLOSE=$LAYOUT_PAGE_CLOSE_CENTRE
+E2E_WS_FIRST_NAME=$LAYOUT_NAME_MEANING_FIRST_NAME_CENTRE
+E2E_WS_FULL_TEXT=$LAYOUT_NAME_MEANING_FULL_TEXT_BUTTON_CENTRE
+E2E_WS_TAB1=$LAYOUT_WORKSPACE_TAB_BIORHYTHMS_CENTRE
+E2E_WS_TAB2=$LAYOUT_WORKSPACE_TAB_NAME_MEANING_CENTRE
+E2E_WS_TAB3=$LAYOUT_WORKSPACE_TAB_COMPATIBILITY_CENTRE
+E2E_ABOUT_CLOSE=$LAYOUT_ABOUT_CLOSE_CENTRE
+E2E_SETTINGS_CLOSE=$LAYOUT_SETTINGS_CLOSE_CENTRE
+E2E_SETTINGS_MELODY=$LAYOUT_SETTINGS_MELODY_CENTRE    # pick another melody
+
+# Numbers ("x y", "x y w h") multiplied by a screen scale.
+e2e_scaled() {  # scale, numbers
+  local -a scaled=()
+  local number
+  for number in $2; do scaled+=("$(($1 * number))"); done
+  echo "${scaled[*]}"
+}
+
+# "x y [w h]" as the logs say it: "(x, y)", or "(x, y), w x h".
+e2e_where() {
+  local -a numbers
+  read -r -a numbers <<<"$1"
+  if [ ${#numbers[@]} -ge 4 ]; then
+    echo "(${numbers[0]}, ${numbers[1]}), ${numbers[2]} x ${numbers[3]}"
+  else
+    echo "(${numbers[0]}, ${numbers[1]})"
+  fi
+}
 
 E2E_PIDS=()
 E2E_FAILURES=0
@@ -265,6 +296,28 @@ e2e_wait_no_window_id() {
   done
 }
 
+# True when window $1 is stacked above window $2 in the window manager's own list (bottom to top).
+e2e_stacked_above() {
+  local list id a b i=0 pa=-1 pb=-1
+  list=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  a=$(printf '0x%x' "$1") b=$(printf '0x%x' "$2")
+  for id in $list; do
+    [ "$((id))" = "$((a))" ] && pa=$i
+    [ "$((id))" = "$((b))" ] && pb=$i
+    i=$((i + 1))
+  done
+  [ "$pa" -ge 0 ] && [ "$pb" -ge 0 ] && [ "$pa" -gt "$pb" ]
+}
+
+# Waits up to $3 seconds (default 10) until window $1 is stacked above window $2.
+e2e_wait_stacked_above() {
+  local deadline=$((SECONDS + ${3:-10}))
+  until e2e_stacked_above "$1" "$2"; do
+    ((SECONDS >= deadline)) && return 1
+    sleep 0.1
+  done
+}
+
 # Saves a picture of a screen area "x y w h" (PNG, ImageMagick's import).
 e2e_snap() {
   local -a area
@@ -367,23 +420,24 @@ e2e_close_back_to_launcher() {  # close point, window id
 # $1: the id of the started process (the program itself, or a tracer that runs it).
 e2e_walk() {
   local pid=$1 workspace about settings box
-  e2e_check "the splash shows at (405, 125), then the launcher at (-380, -50), 753 x 425" e2e_wait_started
+  e2e_check "the splash shows at $(e2e_where "$LAYOUT_SPLASH_AT"), then the launcher at $(e2e_where "$E2E_LAUNCHER_AT")" \
+    e2e_wait_started
   [ -n "$E2E_SPLASH" ] || return 1
   [ -n "${E2E_LAUNCHER:-}" ] || return 1
   e2e_check "the launcher is shaped by its picture" e2e_is_shaped "$E2E_LAUNCHER"
 
-  e2e_check "its button opens the menu at (308, 306), 515 x 294" e2e_open_menu
+  e2e_check "its button opens the menu at $(e2e_where "$E2E_MENU_AT")" e2e_open_menu
   e2e_check "the menu is shaped" e2e_is_shaped "$E2E_MENU"
 
   if workspace=$(e2e_menu_opens "$E2E_MENU_BIO" "$E2E_TITLE" "$E2E_WORKSPACE_AT"); then
-    e2e_log "ok: the biorhythm item opens the workspace at (150, 100), 988 x 674"
+    e2e_log "ok: the biorhythm item opens the workspace at $(e2e_where "$E2E_WORKSPACE_AT")"
     e2e_check "the launcher is hidden meanwhile" e2e_wait_no_window "$E2E_TITLE" "$E2E_LAUNCHER_AT" 5
     e2e_check "the menu is hidden meanwhile" e2e_wait_no_window "$E2E_TITLE" "$E2E_MENU_AT" 5
     e2e_check "the workspace is shaped" e2e_is_shaped "$workspace"
     e2e_check "the workspace's close picture hides it and brings the launcher back" \
       e2e_close_back_to_launcher "$E2E_WS_CLOSE" "$workspace"
   else
-    e2e_fail "the biorhythm item opens the workspace at (150, 100), 988 x 674"
+    e2e_fail "the biorhythm item opens the workspace at $(e2e_where "$E2E_WORKSPACE_AT")"
   fi
 
   e2e_check "the menu opens again" e2e_open_menu
@@ -392,10 +446,10 @@ e2e_walk() {
   if workspace=$(e2e_menu_opens "$E2E_MENU_NAME" "$E2E_TITLE" "$E2E_WORKSPACE_AT"); then
     e2e_log "ok: the name item opens the workspace"
     local field meaning
-    field="$(e2e_panel_point 14 112) 200 32"
-    meaning="$(e2e_panel_point 220 112) 500 24"
+    field=$LAYOUT_NAME_MEANING_FIRST_NAME_BOX
+    meaning="$LAYOUT_NAME_MEANING_MEANING_FIRST_LINE_AT 500 24"
     e2e_focus_field "$workspace" "$E2E_WS_FIRST_NAME"
-    e2e_wait_area_settled "$(e2e_panel_point 0 0) 735 585"
+    e2e_wait_area_settled "$LAYOUT_WORKSPACE_PAGE_BOX"
     e2e_snap "$E2E_TMP/first-name.png" "$field"
     e2e_snap "$E2E_TMP/meaning.png" "$meaning"
     xdotool type --delay 60 'анна'  # the look-up ignores case; no Shift, which xdotool may lose
@@ -414,23 +468,23 @@ e2e_walk() {
 
   e2e_check "the menu opens again" e2e_open_menu
   if about=$(e2e_menu_opens "$E2E_MENU_ABOUT" Form5 "$E2E_ABOUT_AT"); then
-    e2e_log "ok: the about item opens the about window at (10, 100)"
+    e2e_log "ok: the about item opens the about window at $(e2e_where "$LAYOUT_ABOUT_AT")"
     e2e_check "the about window is shaped" e2e_is_shaped "$about"
     e2e_check "its close picture brings the launcher back" e2e_close_back_to_launcher "$E2E_ABOUT_CLOSE" "$about"
   else
-    e2e_fail "the about item opens the about window at (10, 100)"
+    e2e_fail "the about item opens the about window at $(e2e_where "$LAYOUT_ABOUT_AT")"
   fi
 
   e2e_check "the menu opens again" e2e_open_menu
   if settings=$(e2e_menu_opens "$E2E_MENU_SETTINGS" Form6 "$E2E_SETTINGS_AT"); then
-    e2e_log "ok: the settings item opens the settings window at (222, 189)"
+    e2e_log "ok: the settings item opens the settings window at $(e2e_where "$LAYOUT_SETTINGS_AT")"
     e2e_check "the settings window is shaped" e2e_is_shaped "$settings"
     # A script may do more while the settings window is open.
     if declare -F e2e_walk_in_settings >/dev/null; then e2e_walk_in_settings "$settings" "$pid"; fi
     e2e_check "its close picture brings the launcher back" \
       e2e_close_back_to_launcher "$E2E_SETTINGS_CLOSE" "$settings"
   else
-    e2e_fail "the settings item opens the settings window at (222, 189)"
+    e2e_fail "the settings item opens the settings window at $(e2e_where "$LAYOUT_SETTINGS_AT")"
   fi
 
   e2e_check "the menu opens again" e2e_open_menu

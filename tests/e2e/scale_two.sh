@@ -51,25 +51,30 @@ mask_difference() {  # window id, picture file[, covered area]
   e2e_pixels_differ "$E2E_TMP/expected.png" "$E2E_TMP/actual.png"
 }
 
+# The windows and the launcher's button in screen pixels: twice the layout's.
+launcher_at=$(e2e_scaled 2 "$E2E_LAUNCHER_AT")
+splash_at="$(e2e_scaled 2 "$LAYOUT_SPLASH_AT") * *"
+menu_at=$(e2e_scaled 2 "$E2E_MENU_AT")
+
 e2e_start "$exe"
-launcher=$(e2e_wait_window "$E2E_TITLE" '-760 -100 1506 850' 30)
+launcher=$(e2e_wait_window "$E2E_TITLE" "$launcher_at" 30)
 if [ -n "$launcher" ]; then
-  e2e_log "ok: the launcher stands at (-760, -100), 1506 x 850 screen pixels"
-  e2e_wait_no_window "$E2E_TITLE" '810 250 * *' 20  # the splash, at twice (405, 125)
+  e2e_log "ok: the launcher stands at $(e2e_where "$launcher_at") screen pixels"
+  e2e_wait_no_window "$E2E_TITLE" "$splash_at" 20
   differ=$(mask_difference "$launcher" "$assets/1b3_1.bmp")
   e2e_check "the launcher's shape is its picture's mask doubled ($differ pixels differ)" test "$differ" = 0
 
-  e2e_click "680 660"  # twice the launcher button's centre
-  if menu=$(e2e_wait_window "$E2E_TITLE" '616 612 1030 588' 10); then
+  e2e_click "$(e2e_scaled 2 "$E2E_LAUNCHER_BUTTON")"
+  if menu=$(e2e_wait_window "$E2E_TITLE" "$menu_at" 10); then
     e2e_wait_shape_settled "$menu"
     # The launcher stays on top and covers the menu's top-left corner.
     differ=$(mask_difference "$menu" "$assets/1b3_3.bmp" "$(e2e_geometry "$launcher")")
     e2e_check "the menu's shape is its picture's mask doubled ($differ pixels differ)" test "$differ" = 0
   else
-    e2e_fail "the launcher's button opens the menu at (616, 612), 1030 x 588"
+    e2e_fail "the launcher's button opens the menu at $(e2e_where "$menu_at")"
   fi
 else
-  e2e_fail "the launcher appears at (-760, -100), 1506 x 850 screen pixels"
+  e2e_fail "the launcher appears at $(e2e_where "$launcher_at") screen pixels"
 fi
 e2e_check "the program runs on" e2e_alive
 e2e_finish

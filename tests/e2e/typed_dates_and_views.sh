@@ -16,9 +16,13 @@ pid=$E2E_PID
 e2e_check "the program starts" e2e_wait_started
 e2e_open_menu
 if workspace=$(e2e_menu_opens "$E2E_MENU_BIO" "$E2E_TITLE" "$E2E_WORKSPACE_AT"); then
-  birth="$(e2e_panel_point $((16 + 14)) $((376 + 16)))"     # the day of the birth date field
-  field="$(e2e_panel_point 16 376) 121 32"
-  sentence="$(e2e_panel_point 0 300) 640 40"                 # «Прошло …» under the chart
+  field=$LAYOUT_BIORHYTHMS_BIRTH_DATE_BOX
+  read -r fx fy _ fh <<<"$field"
+  birth="$((fx + 14)) $((fy + fh / 2))"  # the day of the birth date field
+  # «Прошло …» under the chart, from the page's left edge across the chart.
+  read -r px _ <<<"$LAYOUT_WORKSPACE_PAGE_BOX"
+  read -r _ sy <<<"$LAYOUT_BIORHYTHMS_DAYS_PASSED_AT"
+  sentence="$px $((sy - 12)) 640 40"
   type_date() {
     e2e_click "$birth"
     sleep 0.3
@@ -46,7 +50,8 @@ if workspace=$(e2e_menu_opens "$E2E_MENU_BIO" "$E2E_TITLE" "$E2E_WORKSPACE_AT");
   # The name page: the full text opens at its heading, however often it is opened.
   e2e_click "$E2E_WS_TAB2"
   sleep 0.5
-  top="$(e2e_panel_point 14 249) 680 60"
+  read -r tx ty _ <<<"$LAYOUT_NAME_MEANING_FULL_TEXT_BOX"
+  top="$tx $((ty + 1)) 680 60"  # the full text's first lines
   for n in 1 2 3 4; do
     e2e_focus_field "$workspace" "$E2E_WS_FIRST_NAME"
     xdotool key ctrl+a BackSpace

@@ -2,14 +2,16 @@
 # Under a real window manager (openbox): the program keeps exactly one task-bar entry, titled with
 # the application title; closes sent by the window manager (Alt+F4, a task bar's close) to the
 # splash, the workspace, about and settings windows do what the program's own pictures do; the
-# entry minimises and restores the program and its close ends it without the question. The exit
-# question stands in the middle of the screen.
+# launcher stays above another program's window (xmessage) while that one is active; the entry
+# minimises and restores the program (after a minimise from the menu, the launcher comes back
+# without the menu) and its close ends it without the question. The exit question stands in the
+# middle of the screen.
 # Usage: window_manager.sh <path of the tiravel executable>
 set -u
 exe=${1:?usage: window_manager.sh <tiravel executable>}
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_require openbox wmctrl xprop
+e2e_require openbox wmctrl xprop xmessage
 e2e_setup "$@"
 
 e2e_start openbox --sm-disable
@@ -33,6 +35,25 @@ one_entry() {  # pid: exactly one entry, titled with the application title
 }
 
 wm_close() { wmctrl -i -c "$1"; }  # what a task bar or pager sends
+
+# Waits up to $2 seconds (default 10) until the window manager has made window $1 the active one.
+wait_active() {
+  local deadline=$((SECONDS + ${2:-10}))
+  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
+    ((SECONDS >= deadline)) && return 1
+    sleep 0.1
+  done
+}
+
+# Waits up to $2 seconds (default 10) until window $1 is minimised (iconic).
+# shellcheck disable=SC2317  # called through e2e_check
+wait_iconic() {
+  local deadline=$((SECONDS + ${2:-10}))
+  until xprop -id "$1" WM_STATE 2>/dev/null | grep -q Iconic; do
+    ((SECONDS >= deadline)) && return 1
+    sleep 0.1
+  done
+}
 
 no_question() { ! e2e_find Warning '* * * *' >/dev/null; }
 
@@ -90,7 +111,7 @@ done
 # Minimise from the about window's picture, restore from the entry.
 e2e_open_menu
 if about=$(e2e_menu_opens "$E2E_MENU_ABOUT" Form5 "$E2E_ABOUT_AT"); then
-  e2e_click "$((10 + 448 + 16)) $((100 + 208 + 16))"   # its minimise picture
+  e2e_click "$LAYOUT_ABOUT_MINIMISE_CENTRE"
   e2e_check "minimising hides the about window" e2e_wait_no_window_id "$about" 10
   e2e_check "the entry stays, minimised" bash -c "xprop -id $entry WM_STATE | grep -q Iconic"
   e2e_check "one entry while minimised" one_entry "$pid"
@@ -100,6 +121,37 @@ if about=$(e2e_menu_opens "$E2E_MENU_ABOUT" Form5 "$E2E_ABOUT_AT"); then
   e2e_wait_window "$E2E_TITLE" "$E2E_LAUNCHER_AT" 10 >/dev/null
 else
   e2e_fail "the about window opens for the minimise check"
+fi
+
+# 4. Another program's window, over the launcher's corner of the screen and made the active one:
+# the launcher still stands above it.
+e2e_start xmessage -geometry +0+0 'другая программа'
+other_pid=$E2E_PID
+if other=$(e2e_wait_window xmessage '* * * *' 10); then
+  wmctrl -i -a "$other"
+  if wait_active "$other"; then
+    sleep 1  # whatever the program does about it has been done
+    e2e_check "the launcher stays above another program's active window" e2e_stacked_above "$E2E_LAUNCHER" "$other"
+  else
+    e2e_fail "the other program's window becomes the active one"
+  fi
+else
+  e2e_fail "xmessage shows"
+fi
+e2e_stop "$other_pid"
+
+# Minimise from the menu's picture, restore from the entry: the launcher comes back, the menu not.
+if e2e_open_menu; then
+  e2e_click "$LAYOUT_MENU_MINIMISE_CENTRE"
+  e2e_check "the menu's minimise picture minimises the program to its entry" wait_iconic "$entry"
+  e2e_check "the launcher is hidden meanwhile" e2e_wait_no_window_id "$E2E_LAUNCHER" 10
+  e2e_check "and the menu too" e2e_wait_no_window_id "$E2E_MENU" 10
+  wmctrl -i -a "$entry"
+  e2e_check "activating the entry brings the launcher back" e2e_wait_window "$E2E_TITLE" "$E2E_LAUNCHER_AT" 10
+  sleep 1
+  e2e_check "the menu stays hidden" e2e_wait_no_window_id "$E2E_MENU" 0
+else
+  e2e_fail "the menu opens for the minimise check"
 fi
 
 # 5. The exit question in the middle of the screen; Cancel keeps the program.
