@@ -12,8 +12,10 @@
 # Prints CPU in percent of one core (the threads' CPU time from /proc/PID/task/*/schedstat, in
 # nanoseconds, over the wall time; the coarser utime + stime ticks beside it), each thread's share,
 # and peak and current memory (VmHWM, VmRSS).
-# Goals: CPU at most 1% of one core; peak memory at most 1.5x the bare program with the launcher
-# only, at most 2x with every window opened once. Never fails on them.
+# Goals: with the launcher only, CPU at most 0.3% of one core and at most 30 wake-ups a second;
+# with the workspace's clock page and the melody, at most 0.6%; peak memory at most 1.3x the bare
+# program with the launcher only, at most 1.6x with every window opened (this script opens no full
+# text about a name yet). Never fails on them.
 #   bench/idle/idle.sh BUILD_DIR [SECONDS]     (default 60)
 set -u
 build=$(cd "${1:?usage: idle.sh BUILD_DIR [SECONDS]}" && pwd)
@@ -244,9 +246,9 @@ printf '%-34s %8s %12s %11s kB\n' 'tiravel, every window opened once' - - "${all
 printf '%-34s %8s %12s %11s kB\n' bench_bare_qt "$bare_cpu" "$bare_wake" "$bare_hwm"
 awk -v c="$app_cpu" -v lc="$launcher_cpu" -v lw="$launcher_wake" -v l="$launcher_hwm" -v w="$app_hwm" \
   -v a="${all_hwm:-0}" -v b="$bare_hwm" 'BEGIN {
-  printf "tiravel: CPU %.2f%% of one core and %.1f wake-ups a second with the launcher only\n", lc, lw
-  printf "tiravel: CPU %.2f%% of one core with the workspace idle (goal: at most 1%%)\n", c
-  printf "tiravel: peak memory %.2fx the bare program with the launcher only (goal: at most 1.5x)\n", l / b
+  printf "tiravel: CPU %.2f%% of one core and %.1f wake-ups a second with the launcher only (goal: at most 0.3%% and 30)\n", lc, lw
+  printf "tiravel: CPU %.2f%% of one core with the workspace idle (goal: at most 0.6%%)\n", c
+  printf "tiravel: peak memory %.2fx the bare program with the launcher only (goal: at most 1.3x)\n", l / b
   printf "tiravel: peak memory %.2fx with the workspace shown\n", w / b
-  if (a > 0) printf "tiravel: peak memory %.2fx with every window opened once (goal: at most 2x)\n", a / b
+  if (a > 0) printf "tiravel: peak memory %.2fx with every window opened once (goal: at most 1.6x)\n", a / b
 }'
