@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <vector>
 
 #include "platform/AppError.h"
@@ -127,6 +128,29 @@ class DeferredFileBitmap : public DeferredBitmap {
       return 0x00FFFFFF;
     }
     return uint32_t(bgr[2]) | uint32_t(bgr[1]) << 8 | uint32_t(bgr[0]) << 16;
+  }
+
+  QImage DecodeRows(int top, int count) const override {
+    if (top < 0 || count <= 0 || top + count > layout_.rows) return {};
+    QImage strip(layout_.width, count, QImage::Format_BGR888);
+    if (strip.isNull() || strip.bytesPerLine() != layout_.stride) return {};
+    // The file's rows of the strip lie together, from the strip's last row up in a bottom-up file.
+    const qint64 first = layout_.bottomUp ? layout_.rows - top - count : top;
+    const auto total = static_cast<std::size_t>(layout_.stride * count);
+    try {
+      const auto at = static_cast<std::size_t>(layout_.pixelsAt + first * layout_.stride);
+      if (file_->ReadInto(at, strip.bits(), total) != total) return {};
+    } catch (const FileReadError&) {
+      return {};
+    }
+    if (layout_.bottomUp) OrderRows(strip, Rows24{layout_.width, count, true, 0, layout_.stride});
+    return strip;
+  }
+
+  bool Whole() const override {
+    struct stat info {};
+    return ::fstat(file_->Descriptor(), &info) == 0 &&
+           info.st_size >= layout_.pixelsAt + layout_.stride * static_cast<qint64>(layout_.rows);
   }
 
   QImage Decode() const override {

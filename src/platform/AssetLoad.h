@@ -22,6 +22,10 @@ class DeferredBitmap {
   virtual uint32_t PixelColourRef(int x, int y) const = 0;
   // Every pixel (BGR888); a null image when the file no longer holds them.
   virtual QImage Decode() const = 0;
+  // `count` rows from row `top` (BGR888), read without the others; a null image when the file no
+  // longer holds them. Whole() says whether it still holds every row.
+  virtual QImage DecodeRows(int top, int count) const = 0;
+  virtual bool Whole() const = 0;
 };
 
 // A picture read from the asset folder: an icon, a bitmap in memory, or a bitmap whose pixels wait

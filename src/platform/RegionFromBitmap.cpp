@@ -1,6 +1,7 @@
 #include "platform/RegionFromBitmap.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace tiravel {
 
@@ -8,10 +9,11 @@ namespace {
 
 // `colour(row, x)` gives the 24-bit colour of column x on a row; `rowAt(y)` the row.
 template <typename RowAt, typename Colour>
-std::vector<PixelRun> Runs(int width, int height, RowAt rowAt, Colour colour) {
+std::vector<PixelRun> Runs(int width, int height, RowAt rowAt, Colour colour, std::optional<uint32_t> cutAway = {},
+                           int firstRow = 0) {
   std::vector<PixelRun> runs;
   if (width <= 0 || height <= 0) return runs;
-  const uint32_t transparent = colour(rowAt(0), 0);
+  const uint32_t transparent = cutAway ? *cutAway : colour(rowAt(0), 0);
   for (int y = 0; y < height; ++y) {
     const auto row = rowAt(y);
     int start = -1;
@@ -20,11 +22,11 @@ std::vector<PixelRun> Runs(int width, int height, RowAt rowAt, Colour colour) {
       if (start < 0 && drawn) {
         start = x;
       } else if (start >= 0 && !drawn) {
-        runs.push_back({start, y, x});
+        runs.push_back({start, firstRow + y, x});
         start = -1;
       }
     }
-    if (start >= 0) runs.push_back({start, y, width});
+    if (start >= 0) runs.push_back({start, firstRow + y, width});
   }
   return runs;
 }
@@ -37,13 +39,26 @@ std::vector<PixelRun> RegionFromBitmap(int width, int height, const uint32_t* pi
       [](const uint32_t* row, int x) { return row[x] & 0x00FFFFFFu; });
 }
 
+namespace {
+
+uint32_t Colour24(const uint8_t* row, int x) {
+  const uint8_t* pixel = row + static_cast<std::ptrdiff_t>(x) * 3;
+  return uint32_t(pixel[0]) | uint32_t(pixel[1]) << 8 | uint32_t(pixel[2]) << 16;
+}
+
+}  // namespace
+
 std::vector<PixelRun> RegionFromBitmap24(int width, int height, const uint8_t* bytes, std::ptrdiff_t bytesPerLine) {
   return Runs(
-      width, height, [&](int y) { return bytes + y * bytesPerLine; },
-      [](const uint8_t* row, int x) {
-        const uint8_t* pixel = row + static_cast<std::ptrdiff_t>(x) * 3;
-        return uint32_t(pixel[0]) | uint32_t(pixel[1]) << 8 | uint32_t(pixel[2]) << 16;
-      });
+      width, height, [&](int y) { return bytes + y * bytesPerLine; }, Colour24);
+}
+
+uint32_t FirstPixel24(const uint8_t* bytes) { return Colour24(bytes, 0); }
+
+std::vector<PixelRun> RegionFromRows24(int width, int rows, const uint8_t* bytes, std::ptrdiff_t bytesPerLine,
+                                       uint32_t transparent, int firstRow) {
+  return Runs(
+      width, rows, [&](int y) { return bytes + y * bytesPerLine; }, Colour24, transparent, firstRow);
 }
 
 }  // namespace tiravel

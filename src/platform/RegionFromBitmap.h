@@ -23,4 +23,11 @@ std::vector<PixelRun> RegionFromBitmap(int width, int height, const uint32_t* pi
 // bytes a pixel (the order of the three does not matter: colours are only compared).
 std::vector<PixelRun> RegionFromBitmap24(int width, int height, const uint8_t* bytes, std::ptrdiff_t bytesPerLine);
 
+// The same for a strip of `rows` rows of a larger bitmap, the first of them the bitmap's row
+// `firstRow`: the colour cut away is the bitmap's first pixel's (FirstPixel24 of its first row),
+// and the runs are numbered as rows of the whole bitmap.
+uint32_t FirstPixel24(const uint8_t* bytes);
+std::vector<PixelRun> RegionFromRows24(int width, int rows, const uint8_t* bytes, std::ptrdiff_t bytesPerLine,
+                                       uint32_t transparent, int firstRow);
+
 }  // namespace tiravel

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
+#include <climits>
+#include <optional>
 
 #include "platform/RegionFromBitmap.h"
 #include "widgets/Controls.h"
@@ -11,12 +13,23 @@
 namespace tiravel {
 
 QRegion ShapeOfBitmap(Picture* background) {
-  const QImage& bitmap = background->Pixels();
-  if (bitmap.isNull()) return {};
   std::vector<PixelRun> runs;
-  if (bitmap.depth() == 24) {
-    runs = RegionFromBitmap24(bitmap.width(), bitmap.height(), bitmap.constBits(), bitmap.bytesPerLine());
-  } else {
+  std::optional<uint32_t> transparent;
+  bool packed = true;
+  // Strip by strip when the bitmap waits in its file: its pixels are never all in memory at once.
+  const bool read = background->VisitRows(0, INT_MAX, [&](const QImage& strip, int top) {
+    if (strip.depth() != 24) {
+      packed = false;
+      return;
+    }
+    if (!transparent) transparent = FirstPixel24(strip.constBits());
+    const std::vector<PixelRun> part =
+        RegionFromRows24(strip.width(), strip.height(), strip.constBits(), strip.bytesPerLine(), *transparent, top);
+    runs.insert(runs.end(), part.begin(), part.end());
+  });
+  if (!read) return {};
+  if (!packed) {
+    const QImage& bitmap = background->Pixels();
     const QImage rgb32 = bitmap.convertToFormat(QImage::Format_RGB32);
     const auto* pixels = reinterpret_cast<const uint32_t*>(rgb32.constBits());
     runs = RegionFromBitmap(rgb32.width(), rgb32.height(), pixels, static_cast<int>(rgb32.bytesPerLine() / 4));

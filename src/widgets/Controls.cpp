@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/Handler.h"
 
@@ -112,11 +113,32 @@ uint32_t Picture::PixelColourRef(int x, int y) const {
   return ColourRefOf(QColor(picture_.pixel(x, y)));
 }
 
-void Picture::paintEvent(QPaintEvent*) {
-  const QImage& picture = Pixels();
-  if (picture.isNull()) return;
+bool Picture::VisitRows(int from, int to, const std::function<void(const QImage& strip, int top)>& visit) const {
+  if (!picture_.isNull() || !deferred_) {
+    if (picture_.isNull()) return false;
+    visit(picture_, 0);
+    return true;
+  }
+  // A strip of 64 rows of the largest background is about 190 KB.
+  constexpr int kStripRows = 64;
+  const int rows = deferred_->Size().height();
+  from = std::max(from, 0);
+  to = std::min(to, rows);
+  if (!deferred_->Whole()) return false;
+  for (int top = from; top < to; top += kStripRows) {
+    const QImage strip = deferred_->DecodeRows(top, std::min(kStripRows, to - top));
+    if (strip.isNull()) return false;
+    visit(strip, top);
+  }
+  return true;
+}
+
+// A bitmap waiting in its file is drawn from it a strip at a time, only the rows that need it:
+// a shown window's picture is then not kept in memory beside the window system's copy.
+void Picture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(0, 0, picture);
+  const QRect dirty = event->rect();
+  VisitRows(dirty.top(), dirty.bottom() + 1, [&](const QImage& strip, int top) { painter.drawImage(0, top, strip); });
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) { Pressed(event->button(), event->position().toPoint()); }

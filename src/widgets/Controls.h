@@ -48,6 +48,11 @@ class Picture : public QWidget {
   QSize PictureSize() const;
   // The picture's pixels, read from its file first when it has one and they are not in memory.
   const QImage& Pixels();
+  // The rows [from, to) of the picture in strips, top down, each with its first row: the picture
+  // in memory at once, or a bitmap waiting in its file a few rows at a time, so that drawing or
+  // shaping a window never holds all its pixels. False, having shown nothing or only part, when
+  // there is no picture or its file no longer holds all of it.
+  bool VisitRows(int from, int to, const std::function<void(const QImage& strip, int top)>& visit) const;
   // Colour of a bitmap pixel as 0x00BBGGRR; outside the bitmap the answer is white.
   uint32_t PixelColourRef(int x, int y) const;
 
