@@ -12,9 +12,10 @@ namespace tiravel {
 namespace {
 
 constexpr int kFrameBytes = Mp3Decoder::kFrameBytes;
-// About 23 ms per callback at 44.1 kHz: the silence after the melody's last sound, until the
-// restart reaches the output, is at most the rest of one such buffer.
-constexpr uint16_t kOutputFrames = 1024;
+// About 46 ms per callback at 44.1 kHz: the audio thread wakes some 22 times a second, and a
+// pause or a new melody is heard within about that long. A looping melody starts again inside the
+// buffer; only a restart by LoopAtEnd waits for the rest of the buffer in silence.
+constexpr uint16_t kOutputFrames = 2048;
 
 [[noreturn]] void ThrowNotOpen() { throw AppError("No MCI device open"); }
 
@@ -81,8 +82,13 @@ void MelodyPlayer::FillOutput(uint8_t* stream, int len) {
     filled += static_cast<int>(chunk.frames * kFrameBytes);
     position_ += chunk.frames;
     // The end of the data or a damaged rest of the file both end the melody: the position then
-    // equals the length exactly, which is how the program recognises the end.
+    // equals the length exactly, which is how the program recognises the end. A looping melody
+    // goes on from its start instead, unless this round gave nothing (it would only spin).
     if (position_ >= length || chunk.ended) {
+      if (looping_ && position_ > 0 && decoder_.Rewind()) {
+        position_ = 0;
+        continue;
+      }
       position_ = length;
       mode_ = Mode::Stopped;
       if (notify_end_) notify_end_();
@@ -168,6 +174,11 @@ MelodyPlayer::Mode MelodyPlayer::GetMode() const {
   std::lock_guard lock(mutex_);
   if (ClockCounts() && clock_.Position() == decoder_.Length()) return Mode::Stopped;
   return mode_;
+}
+
+void MelodyPlayer::SetLooping(bool looping) {
+  std::lock_guard lock(mutex_);
+  looping_ = looping;
 }
 
 void MelodyPlayer::SetEndNotification(std::function<void()> notify) {

@@ -56,6 +56,12 @@ class MelodyPlayer {
   // none is open.
   void LoopAtEnd();
 
+  // While set, a melody that has played to its end starts again at its start on the audio thread,
+  // in the same output buffer, so the loop adds no silence; LoopAtEnd then finds nothing to do
+  // while an output plays. It stays set over Open and Close. A round that gives no sound at all,
+  // or a file that cannot go back to its start, still ends the melody as without it.
+  void SetLooping(bool looping);
+
   // Called on the audio thread the moment the melody has played to its end (the position then
   // equals the length), so that the loop check need not wait for its next tick: it must only pass
   // the news on, never call the player. Set it while nothing plays.
@@ -79,6 +85,7 @@ class MelodyPlayer {
   Mode mode_ = Mode::NotOpen;
   int64_t position_ = 0;
   std::function<void()> notify_end_;
+  bool looping_ = false;
   // Without output the position follows the clock, which the callback also keeps at the sound it
   // last took, so that it can go on from there should the output be lost.
   bool silent_ = false;

@@ -112,8 +112,10 @@ WorkspaceWindow::WorkspaceWindow()
   tick_ = new QTimer(this);
   tick_->setInterval(kTickMs);
   connect(tick_, &QTimer::timeout, this, [this] { RunHandler([this] { Tick(); }); });
-  // The end of the melody, reported from the audio thread, restarts it on this thread at once:
-  // waiting for the next tick would add up to a tick of silence to the loop.
+  // The melody loops on the audio thread without a gap. Where that cannot be (no output, or a
+  // file that cannot go back to its start) its end, reported from the audio thread, restarts it
+  // on this thread at once: waiting for the next tick would add up to a tick of silence.
+  player_->SetLooping(true);
   player_->SetEndNotification([this] {
     QMetaObject::invokeMethod(
         this, [this] { RunHandler([this] { player_->LoopAtEnd(); }); }, Qt::QueuedConnection);

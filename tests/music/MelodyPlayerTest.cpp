@@ -497,9 +497,11 @@ TEST(MelodyPlayerThreads, CloseAndDestroyWhilePlaying) {
 // Without any audio output the file still opens and "plays" silently with the clock, so the
 // loop goes on as with sound.
 // The silence between two rounds, measured in what the output really received (SDL's disk driver
-// writes every buffer it pulls to a file, in real time): the end is reported as it happens and the
-// loop check runs at once, on top of its ticks, as the workspace does. The longest run of silent
-// frames that is not in the sound itself must stay within one timer tick, for every round.
+// writes every buffer it pulls to a file, in real time). Looping on the audio thread, the rounds
+// follow each other sample by sample: the only silences are the fixtures' own, under 10 ms.
+// Restarted by the loop check (the way without an output that counts), the end is reported as it
+// happens and the check runs at once, on top of its ticks, as the workspace does: the longest run
+// of silent frames must stay within one timer tick, for every round.
 TEST(MelodyPlayerLoop, TheGapBetweenRoundsStaysWithinATick) {
   const char* saved = std::getenv("SDL_AUDIODRIVER");
   const std::string saved_driver = saved != nullptr ? saved : "";
@@ -508,14 +510,22 @@ TEST(MelodyPlayerLoop, TheGapBetweenRoundsStaysWithinATick) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
 
-  for (const char* file : {"short.mp3", "truncated.mp3"}) {
+  // Looping on the audio thread, as the workspace asks, and restarted only by the loop check.
+  const struct {
+    bool looping;
+    const char* file;
+  } cases[] = {{true, "short.mp3"}, {true, "truncated.mp3"}, {false, "short.mp3"}, {false, "truncated.mp3"}};
+  for (const auto& [looping, file] : cases) {
+    SCOPED_TRACE(std::string(file) + (looping ? ", looping on the audio thread" : ", restarted by the loop check"));
     std::filesystem::remove(capture);
     int rounds = 0;
+    int restarts_by_check = 0;
     {
       MelodyPlayer player;
       std::mutex mutex;
       std::condition_variable ended;
       bool end = false;
+      player.SetLooping(looping);
       player.SetEndNotification([&] {
         std::lock_guard lock(mutex);
         end = true;
@@ -525,15 +535,28 @@ TEST(MelodyPlayerLoop, TheGapBetweenRoundsStaysWithinATick) {
       player.Open();
       player.Play();
       const int wanted = 20;
-      while (rounds < wanted) {
+      int64_t last_position = 0;
+      const auto limit = std::chrono::steady_clock::now() + 60s;
+      while (rounds < wanted && std::chrono::steady_clock::now() < limit) {
         {
-          // The workspace's thread: woken by the end, or by its tick.
+          // The workspace's thread: woken by the end, or by its tick (more often while looping,
+          // to see each new round as the position going back).
           std::unique_lock lock(mutex);
-          ended.wait_for(lock, kTick, [&] { return end; });
+          ended.wait_for(lock, looping ? 5ms : kTick, [&] { return end; });
           end = false;
         }
-        if (LoopCheck(player)) ++rounds;
+        const int64_t position = player.Position();
+        if (looping && position < last_position) ++rounds;
+        last_position = position;
+        if (LoopCheck(player)) {
+          ++rounds;
+          ++restarts_by_check;
+          last_position = 0;
+        }
       }
+      EXPECT_EQ(rounds, wanted);
+      // A looping melody never reaches its end: the loop check has nothing to do.
+      EXPECT_EQ(restarts_by_check, looping ? 0 : wanted);
       std::this_thread::sleep_for(3 * kTick);
       player.SetEndNotification(nullptr);
     }
@@ -557,10 +580,10 @@ TEST(MelodyPlayerLoop, TheGapBetweenRoundsStaysWithinATick) {
       }
     }
     const double longest_ms = 1000.0 * static_cast<double>(longest) / 44100.0;
-    std::printf("%s: %d rounds, %.1f s captured, longest silence %.1f ms, %zu silences over 10 ms\n", file, rounds,
-                static_cast<double>(frames) / 44100.0, longest_ms, runs);
+    std::printf("%s%s: %d rounds, %.1f s captured, longest silence %.1f ms, %zu silences over 10 ms\n", file,
+                looping ? " (looping)" : "", rounds, static_cast<double>(frames) / 44100.0, longest_ms, runs);
     EXPECT_GT(frames, 44100u) << file;
-    EXPECT_LE(longest_ms, 50.0) << file;
+    EXPECT_LE(longest_ms, looping ? 10.0 : 50.0) << file;
   }
   std::filesystem::remove(capture);
   unsetenv("SDL_DISKAUDIOFILE");
