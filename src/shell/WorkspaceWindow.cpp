@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QDate>
 #include <QEvent>
+#include <QTime>
 #include <string_view>
 #include <utility>
 
@@ -18,7 +19,9 @@
 namespace tiravel {
 namespace {
 
-constexpr int kTickMs = 50;
+// The tick comes this long after each second begins: late enough never to fall in the second
+// before, soon enough that the clock's change is not seen late.
+constexpr int kTickAfterSecondMs = 2;
 constexpr std::u16string_view kDictionary = u"\\bin\\имя.txt";
 
 std::unique_ptr<BackgroundListLoad>& EarlyDictionaryLoad() {
@@ -110,8 +113,12 @@ WorkspaceWindow::WorkspaceWindow()
   }
 
   tick_ = new QTimer(this);
-  tick_->setInterval(kTickMs);
-  connect(tick_, &QTimer::timeout, this, [this] { RunHandler([this] { Tick(); }); });
+  tick_->setSingleShot(true);
+  tick_->setTimerType(Qt::PreciseTimer);
+  connect(tick_, &QTimer::timeout, this, [this] {
+    ArmTick();
+    RunHandler([this] { Tick(); });
+  });
   // The melody loops on the audio thread without a gap. Where that cannot be (no output, or a
   // file that cannot go back to its start) its end, reported from the audio thread, restarts it
   // on this thread at once: waiting for the next tick would add up to a tick of silence.
@@ -149,15 +156,19 @@ void WorkspaceWindow::WhenFieldsBuilt(std::function<void()> step) {
   }
 }
 
-// The tick shows the clock and backs up the melody's report of its end. While the window is
-// hidden nobody sees the clock and the report alone keeps the melody looping, so the tick sleeps;
-// it ticks at once as the window shows, which then shows the right time from its first frame.
+// The tick shows the clock and backs up the melody's report of its end. The clock's text changes
+// only as a second begins, so the tick comes then, once a second, and not in between (the melody
+// loops by itself, and reports an end it cannot loop over at once). While the window is hidden
+// nobody sees the clock and the report alone keeps the melody looping, so the tick sleeps; it
+// ticks at once as the window shows, which then shows the right time from its first frame.
+void WorkspaceWindow::ArmTick() { tick_->start(1000 - QTime::currentTime().msec() + kTickAfterSecondMs); }
+
 void WorkspaceWindow::setVisible(bool visible) {
   if (visible) EnsureFields();
   QWidget::setVisible(visible);
   if (tick_ == nullptr || visible == tick_->isActive()) return;
   if (visible) {
-    tick_->start();
+    ArmTick();
     RunHandler([this] { Tick(); });
   } else {
     tick_->stop();

@@ -44,8 +44,8 @@ class WorkspaceWindow : public SkinnedWindow, private FieldBuilder {
   void ShowCompatibility();
   // Back on the biorhythm page for the next opening; the launcher comes back.
   void CloseWindow() override;
-  // Every 50 ms while the window is shown: the clock, and the melody's loop as a backup of the
-  // player's report of its end.
+  // Just after each second begins, while the window is shown: the clock, and the melody's loop as
+  // a backup of the player's report of its end.
   void Tick();
 
   NameValueList& Dictionary() { return *dictionary_; }
@@ -64,6 +64,7 @@ class WorkspaceWindow : public SkinnedWindow, private FieldBuilder {
  private:
   // Runs the step now when the fields are built, else once they are.
   void WhenFieldsBuilt(std::function<void()> step);
+  void ArmTick();  // the next tick, just after the next second begins
 
   std::unique_ptr<NameValueList> dictionary_;
   std::unique_ptr<MelodyPlayer> player_;

@@ -1,11 +1,13 @@
 // The workspace's pages driven through their controls: twins, day count, chart, name page.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextFragment>
+#include <QTime>
 #include <gtest/gtest.h>
 
 #include "biorhythm/BiorhythmChart.h"
@@ -366,8 +368,19 @@ TEST(Workspace, ClockShowsTheTimeOfDay) {
   EXPECT_TRUE(Workspace->TickTimer()->isActive());
   // At once (a second may turn over between the show and the check: then the next tick shows it).
   QTRY_VERIFY_WITH_TIMEOUT(showsNow(), 100);
-  QTest::qWait(1100);  // and a second later
-  QTRY_VERIFY_WITH_TIMEOUT(showsNow(), 3000);
+  // And over the next seconds, each as it begins: whenever a quarter of a second or more of the
+  // second has gone, the new second is shown (a tick that came too early would leave the clock a
+  // whole second behind).
+  int checked = 0;
+  for (const QDeadlineTimer until(2600); !until.hasExpired(); QTest::qWait(20)) {
+    if (QTime::currentTime().msec() < 250) continue;
+    const QTime before = QTime::currentTime();
+    const bool shown = showsNow();
+    if (QTime::currentTime().second() != before.second()) continue;  // a second turned over meanwhile
+    EXPECT_TRUE(shown) << before.toString(QStringLiteral("hh:mm:ss.zzz")).toStdString();
+    ++checked;
+  }
+  EXPECT_GT(checked, 40);
   Workspace->hide();
   EXPECT_FALSE(Workspace->TickTimer()->isActive());
 }
