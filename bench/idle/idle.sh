@@ -6,16 +6,17 @@
 #            (context switches of all its threads) over SECONDS;
 #   idle:    clicks the launcher's button and the menu's biorhythm item, waits for the workspace,
 #            then samples its CPU time over SECONDS with the clock ticking and the melody looping;
-#   every window: then opens the name and compatibility pages, closes the workspace, opens the
-#            about and the settings windows in turn through the menu, and takes the peak memory;
+#   every window: then opens the name page and shows the full text about a first name, opens the
+#            compatibility page, closes the workspace, opens the about and the settings windows in
+#            turn through the menu, and takes the peak memory;
 # and bench_bare_qt: waits for its window, then samples the same way.
 # Prints CPU in percent of one core (the threads' CPU time from /proc/PID/task/*/schedstat, in
 # nanoseconds, over the wall time; the coarser utime + stime ticks beside it), each thread's share,
 # and peak and current memory (VmHWM, VmRSS).
 # Goals: with the launcher only, CPU at most 0.3% of one core and at most 30 wake-ups a second;
 # with the workspace's clock page and the melody, at most 0.6%; peak memory at most 1.3x the bare
-# program with the launcher only, at most 1.6x with every window opened (this script opens no full
-# text about a name yet). Never fails on them.
+# program with the launcher only, at most 1.6x with every window opened and a full text shown.
+# Never fails on them.
 #   bench/idle/idle.sh BUILD_DIR [SECONDS]     (default 60)
 set -u
 build=$(cd "${1:?usage: idle.sh BUILD_DIR [SECONDS]}" && pwd)
@@ -206,11 +207,16 @@ echo "tiravel: workspace $workspace shown; sampling for $seconds s"
 read -r app_cpu app_hwm app_wake < <(sample "$app" tiravel)
 still=$(windows "$app" "$title" | awk '$2 " " $3 == "988 674"')
 [ -n "$still" ] || echo "tiravel: the workspace was no longer shown at the end: figures not of the idle workspace"
-# Every other window once: the name and compatibility pages by their tabs, the workspace closed
-# by its page's close picture, then the about and settings windows from the menu.
+# Every other window once: the name page by its tab, with a first name typed and the full text
+# about it shown, the compatibility page by its tab, the workspace closed by its page's close
+# picture, then the about and settings windows from the menu.
 all_hwm=
 # The about and settings windows keep the titles their layouts give them.
 if click_in "$app" "$title" '988 674' "$(within "$LAYOUT_WORKSPACE_TAB_NAME_MEANING_CENTRE" "$LAYOUT_WORKSPACE_AT")" &&
+   sleep 1 &&
+   click_in "$app" "$title" '988 674' "$(within "$LAYOUT_NAME_MEANING_FIRST_NAME_CENTRE" "$LAYOUT_WORKSPACE_AT")" &&
+   xdotool type --delay 60 'анна' && sleep 0.5 &&
+   click_in "$app" "$title" '988 674' "$(within "$LAYOUT_NAME_MEANING_FULL_TEXT_BUTTON_CENTRE" "$LAYOUT_WORKSPACE_AT")" &&
    sleep 1 &&
    click_in "$app" "$title" '988 674' "$(within "$LAYOUT_WORKSPACE_TAB_COMPATIBILITY_CENTRE" "$LAYOUT_WORKSPACE_AT")" &&
    sleep 1 &&
@@ -224,7 +230,7 @@ if click_in "$app" "$title" '988 674' "$(within "$LAYOUT_WORKSPACE_TAB_NAME_MEAN
    wait_size "$app" Form6 '820 459' 10 >/dev/null; then
   sleep 1
   all_hwm=$(peak "$app")
-  echo "tiravel, every window opened once: $(memory "$app")"
+  echo "tiravel, every window, a full text: $(memory "$app")"
 else
   echo "tiravel: could not open every window: no figure for that case"
 fi
@@ -242,7 +248,7 @@ echo
 printf '%-34s %8s %12s %14s\n' program 'CPU, %' 'wake-ups/s' 'peak memory'
 printf '%-34s %8s %12s %11s kB\n' 'tiravel, launcher only' "$launcher_cpu" "$launcher_wake" "$launcher_hwm"
 printf '%-34s %8s %12s %11s kB\n' 'tiravel, workspace idle' "$app_cpu" "$app_wake" "$app_hwm"
-printf '%-34s %8s %12s %11s kB\n' 'tiravel, every window opened once' - - "${all_hwm:-?}"
+printf '%-34s %8s %12s %11s kB\n' 'tiravel, every window, a full text' - - "${all_hwm:-?}"
 printf '%-34s %8s %12s %11s kB\n' bench_bare_qt "$bare_cpu" "$bare_wake" "$bare_hwm"
 awk -v c="$app_cpu" -v lc="$launcher_cpu" -v lw="$launcher_wake" -v l="$launcher_hwm" -v w="$app_hwm" \
   -v a="${all_hwm:-0}" -v b="$bare_hwm" 'BEGIN {
@@ -250,5 +256,5 @@ awk -v c="$app_cpu" -v lc="$launcher_cpu" -v lw="$launcher_wake" -v l="$launcher
   printf "tiravel: CPU %.2f%% of one core with the workspace idle (goal: at most 0.6%%)\n", c
   printf "tiravel: peak memory %.2fx the bare program with the launcher only (goal: at most 1.3x)\n", l / b
   printf "tiravel: peak memory %.2fx with the workspace shown\n", w / b
-  if (a > 0) printf "tiravel: peak memory %.2fx with every window opened once (goal: at most 1.6x)\n", a / b
+  if (a > 0) printf "tiravel: peak memory %.2fx with every window, a full text (goal: at most 1.6x)\n", a / b
 }'
