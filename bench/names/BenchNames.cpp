@@ -67,18 +67,23 @@ long long StatusKilobytes(const std::string& field) {
   return -1;
 }
 
-// The memory a list loaded from the file holds, and the peak of the process while it loads.
+// The memory a list loaded from the file holds, and the peak of the process while it loads. The
+// heap first gives its free pages back, as at start-up, where nothing freed is there to reuse, so
+// RSS shows the list's blocks and the load meets fresh pages.
 void LoadedMemory(const std::string& path, std::size_t fileSize, std::size_t lines) {
+  malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the present size
   const long long heapBefore = HeapInUse();
   const long long rssBefore = StatusKilobytes("VmRSS");
   auto list = std::make_unique<tiravel::NameValueList>();
+  const auto start = Clock::now();
   list->LoadList(path);
+  const double load = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   const long long held = HeapInUse() - heapBefore;
   std::printf(
-      "  held after loading: %lld bytes = file + %.1f %% (%.1f bytes a line over the file); RSS +%lld KiB, peak "
-      "while loading +%lld KiB\n",
-      held, 100.0 * (static_cast<double>(held) - static_cast<double>(fileSize)) / static_cast<double>(fileSize),
+      "  into fresh memory: %.2f ms; held after loading: %lld bytes = file + %.1f %% (%.1f bytes a line over the "
+      "file); RSS +%lld KiB, peak while loading +%lld KiB\n",
+      load, held, 100.0 * (static_cast<double>(held) - static_cast<double>(fileSize)) / static_cast<double>(fileSize),
       (static_cast<double>(held) - static_cast<double>(fileSize)) / static_cast<double>(lines),
       StatusKilobytes("VmRSS") - rssBefore, StatusKilobytes("VmHWM") - rssBefore);
 }
@@ -139,12 +144,13 @@ int main(int argc, char** argv) {
     }
     try {
       std::vector<double> times;
-      tiravel::NameValueList large;
-      for (int i = 0; i < 40; ++i) times.push_back(NanosecondsPerCall(1, [&](int) { large.LoadList(path.string()); }));
+      auto large = std::make_unique<tiravel::NameValueList>();
+      for (int i = 0; i < 40; ++i) times.push_back(NanosecondsPerCall(1, [&](int) { large->LoadList(path.string()); }));
       std::sort(times.begin(), times.end());
       std::printf("LoadList, 110,900 names (%zu bytes): %.2f ms median, %.2f–%.2f ms (40 loads), %.0f ns per line\n",
                   fileSize, times[times.size() / 2] / 1e6, times.front() / 1e6, times.back() / 1e6,
                   times[times.size() / 2] / 110'900);
+      large.reset();
       LoadedMemory(path.string(), fileSize, 110'900);
     } catch (const std::exception& error) {
       std::printf("LoadList, 110,900 names: %s\n", error.what());

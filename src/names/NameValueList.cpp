@@ -50,17 +50,16 @@ std::optional<unsigned char> ByteOf(char16_t c) {
   return static_cast<unsigned char>(0x80 + (at - kHighHalf.begin()));
 }
 
-// A key as the folded bytes of a name; none when no name can be the key: a character without a
-// Windows-1251 byte, or one a name never holds ("=", a line break, NUL).
-std::optional<std::string> FoldedKey(std::u16string_view key) {
-  std::string name;
-  name.reserve(key.size());
-  for (const char16_t c : key) {
-    const std::optional<unsigned char> byte = ByteOf(c);
-    if (!byte || *byte == '=' || *byte == '\r' || *byte == '\n' || *byte == '\0') return std::nullopt;
-    name.push_back(static_cast<char>(kFolded[*byte]));
+// A key as the folded bytes of a name, into `name`; false when no name can be the key: a
+// character without a Windows-1251 byte, or one a name never holds ("=", a line break, NUL).
+bool FoldedKey(std::u16string_view key, std::string& name) {
+  name.resize(key.size());
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    const std::optional<unsigned char> byte = ByteOf(key[i]);
+    if (!byte || *byte == '=' || *byte == '\r' || *byte == '\n' || *byte == '\0') return false;
+    name[i] = static_cast<char>(kFolded[*byte]);
   }
-  return name;
+  return true;
 }
 
 // A hash of the folded bytes (folding is idempotent, so a name and its folded key hash alike),
@@ -265,14 +264,15 @@ std::u16string NameValueList::LookUpValue(std::u16string_view key) const {
     if (!firstWithEmptyName_) return {};
     value = *firstWithEmptyName_ + 1;
   } else {
-    const std::optional<std::string> name = FoldedKey(key);
-    if (!name || slots_.empty()) return {};
-    const uint32_t entry = slots_[SlotOf(*name, NameHash(*name))];
+    std::string name;
+    if (slots_.empty() || !FoldedKey(key, name)) return {};
+    const uint32_t entry = slots_[SlotOf(name, NameHash(name))];
     if (entry == 0) return {};
-    value = (entry & ((uint32_t{1} << offsetBits_) - 1)) + name->size() + 1;
+    value = (entry & ((uint32_t{1} << offsetBits_) - 1)) + name.size() + 1;
   }
-  const std::string_view rest = std::string_view(bytes_).substr(value);
-  return DecodeCp1251(rest.substr(0, rest.find_first_of("\r\n")));
+  std::size_t end = value;
+  while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
+  return DecodeCp1251(std::string_view(bytes_).substr(value, end - value));
 }
 
 }  // namespace tiravel
