@@ -145,7 +145,21 @@ std::size_t MostLines(std::string_view bytes) {
 NameValueList::NameValueList() : bytes_("\n") {}
 
 void NameValueList::LoadList(const std::string& path) {
-  std::string bytes = ReadFileBytes(path, kMaxFileSize);   // nothing changes when this throws
+  // Nothing changes until the file is read. It comes through a small block rather than straight
+  // into the string, which would first be filled with zeros: each fresh page of the list is
+  // touched once, and a first touch of a page costs far more than the copy. One byte past the
+  // size shows a file that grew since it was looked at.
+  const ReadableFile file(path, kMaxFileSize);
+  const std::size_t wanted = file.Size() + 1;
+  std::string bytes;
+  bytes.reserve(wanted);
+  std::array<char, 64 << 10> block;
+  while (bytes.size() < wanted) {
+    const std::size_t got = file.ReadInto(bytes.size(), block.data(), std::min(block.size(), wanted - bytes.size()));
+    if (got == 0) break;
+    bytes.append(block.data(), got);
+  }
+  if (bytes.size() > kMaxFileSize) throw FileReadError(FileFault::TooLarge, "File is too large");
   bytes.resize(std::min(bytes.size(), bytes.find('\0')));  // a NUL ends the text
   bytes_ = std::move(bytes);
   Index();
