@@ -193,6 +193,7 @@ void NameValueList::LoadFromBytes(std::string_view bytes) {
 
 void NameValueList::Index() {
   const std::size_t size = bytes_.size();
+  slots_.clear();  // no slot of the old bytes stays, even when the new table cannot be had
   firstWithEmptyName_.reset();
   offsetBits_ = size > 1 ? static_cast<unsigned>(std::bit_width(size - 1)) : 1;
   const std::size_t lines = MostLines(bytes_);

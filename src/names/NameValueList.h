@@ -1,6 +1,6 @@
 // The name-value list: ordered name=value lines, read from Windows-1251 files, looked up by name
-// without regard to letter case. The list keeps the file's bytes as they are, one block read
-// straight into the list, and beside them only an open-addressed index of the names: a slot holds
+// without regard to letter case. The list keeps the file's bytes as they are, one block read from
+// the file into the list, and beside them only an open-addressed index of the names: a slot holds
 // where its line starts and a few bits of the name's hash. Loading makes no string per line and
 // no table of lines, so it costs little more than reading the file, and the list takes little more
 // memory than the file. A look-up is independent of the list's size.
