@@ -1,11 +1,17 @@
-// Cost of the name dictionary and the RTF reader: loading 10,000 names, one look-up per
-// keystroke (found and not found, against a small and a large list), reading a long RTF text.
-// Prints figures; never fails.
+// Cost of the name dictionary and the RTF reader: loading 10,000 names, loading a list of 110,900
+// names (4 MB) from its file and the memory it then holds, one look-up per keystroke (found and not
+// found, against a small and a large list), reading a long RTF text. Prints figures; never fails.
 //   bench_names [ASSET_FOLDER]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "names/NameValueList.h"
@@ -33,6 +39,53 @@ std::string Dictionary(const std::vector<std::string>& names) {
     bytes += name + "=\xE7\xED\xE0\xF7\xE5\xED\xE8\xE5 \xE8\xEC\xE5\xED\xE8 " + name + "\r\n";  // значение имени
   }
   return bytes;
+}
+
+// A list as large as the program should still start quickly with: 110,900 names, 4.1 MB.
+std::string LargeDictionary() {
+  std::string bytes;
+  for (const std::string& name : Names(110'900)) {
+    bytes += name + "=\xE7\xED\xE0\xF7\xE5\xED\xE8\xE5 \xE8\xEC\xE5\xED\xE8 " + name +
+             "(\xE4\xF0.)\r\n";  // значение имени …(др.)
+  }
+  return bytes;
+}
+
+// Bytes the heap has handed out and not taken back, mapped blocks included.
+long long HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+// A figure from /proc/self/status ("VmRSS", "VmHWM"), in KiB.
+long long StatusKilobytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field + ":")) return std::stoll(line.substr(field.size() + 1));
+  }
+  return -1;
+}
+
+// The memory a list loaded from the file holds, and the peak of the process while it loads. The
+// heap first gives its free pages back, as at start-up, where nothing freed is there to reuse, so
+// RSS shows the list's blocks and the load meets fresh pages.
+void LoadedMemory(const std::string& path, std::size_t fileSize, std::size_t lines) {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the present size
+  const long long heapBefore = HeapInUse();
+  const long long rssBefore = StatusKilobytes("VmRSS");
+  auto list = std::make_unique<tiravel::NameValueList>();
+  const auto start = Clock::now();
+  list->LoadList(path);
+  const double load = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const long long held = HeapInUse() - heapBefore;
+  std::printf(
+      "  into fresh memory: %.2f ms; held after loading: %lld bytes = file + %.1f %% (%.1f bytes a line over the "
+      "file); RSS +%lld KiB, peak while loading +%lld KiB\n",
+      load, held, 100.0 * (static_cast<double>(held) - static_cast<double>(fileSize)) / static_cast<double>(fileSize),
+      (static_cast<double>(held) - static_cast<double>(fileSize)) / static_cast<double>(lines),
+      StatusKilobytes("VmRSS") - rssBefore, StatusKilobytes("VmHWM") - rssBefore);
 }
 
 template <typename F>
@@ -79,6 +132,31 @@ int main(int argc, char** argv) {
   const double load = NanosecondsPerCall(loads, [&](int) { list.LoadFromBytes(bytes); });
   std::printf("LoadFromBytes, 10,000 names (%zu bytes): %.2f ms per load, %.0f ns per line\n", bytes.size(), load / 1e6,
               load / 10000);
+  // The large list through the program's own path: LoadList from a file.
+  {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("bench_names_" + std::to_string(::getpid()) + ".txt");
+    std::size_t fileSize = 0;
+    {
+      const std::string large = LargeDictionary();
+      fileSize = large.size();
+      std::ofstream(path, std::ios::binary).write(large.data(), static_cast<std::streamsize>(large.size()));
+    }
+    try {
+      std::vector<double> times;
+      auto large = std::make_unique<tiravel::NameValueList>();
+      for (int i = 0; i < 40; ++i) times.push_back(NanosecondsPerCall(1, [&](int) { large->LoadList(path.string()); }));
+      std::sort(times.begin(), times.end());
+      std::printf("LoadList, 110,900 names (%zu bytes): %.2f ms median, %.2f–%.2f ms (40 loads), %.0f ns per line\n",
+                  fileSize, times[times.size() / 2] / 1e6, times.front() / 1e6, times.back() / 1e6,
+                  times[times.size() / 2] / 110'900);
+      large.reset();
+      LoadedMemory(path.string(), fileSize, 110'900);
+    } catch (const std::exception& error) {
+      std::printf("LoadList, 110,900 names: %s\n", error.what());
+    }
+    std::filesystem::remove(path);
+  }
   LookUps("LookUpValue, 100 names", 100);
   LookUps("LookUpValue, 10,000 names", 10000);
   // The shipped dictionary, from the asset folder given (the build's by default).

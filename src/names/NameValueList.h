@@ -1,8 +1,9 @@
 // The name-value list: ordered name=value lines, read from Windows-1251 files, looked up by name
-// without regard to letter case. The list keeps the file's bytes as they are, one block, with the
-// lines as places in it and an open-addressed index of the names: loading makes no string per
-// line, so it costs little more than reading the file, and the list takes little more memory
-// than the file. A look-up is independent of the list's size.
+// without regard to letter case. The list keeps the file's bytes as they are, one block read from
+// the file into the list, and beside them only an open-addressed index of the names: a slot holds
+// where its line starts and a few bits of the name's hash. Loading makes no string per line and
+// no table of lines, so it costs little more than reading the file, and the list takes little more
+// memory than the file. A look-up is independent of the list's size.
 #pragma once
 
 #include <cstddef>
@@ -30,30 +31,34 @@ class NameValueList {
   // The empty key finds the first line that begins with "=".
   std::u16string LookUpValue(std::u16string_view key) const;
 
-  // Every line, decoded (for tests and tools: the program itself looks names up).
+  // Every line, decoded (for tests and tools: the program itself looks names up). Found again in
+  // the bytes on every call.
   std::vector<std::u16string> Lines() const;
 
   // Files above this size are refused before anything changes. The real lists are tens of
-  // kilobytes; a file of many megabytes of line breaks would cost a string per empty line.
+  // kilobytes; at this size a line's start still leaves ten of a slot's 32 bits to its name's hash.
   static constexpr std::size_t kMaxFileSize = 4u << 20;
 
  private:
-  struct Line {
-    uint32_t start;  // in bytes_
-    uint32_t size;
-    uint32_t nameSize;  // bytes before the first "=", or the whole line without one
-  };
-  std::string_view Bytes(const Line& line) const { return std::string_view(bytes_).substr(line.start, line.size); }
-  void Append(uint32_t start, uint32_t size);
-  // The index's slot of the name (UTF-16, or Windows-1251 bytes): the one holding a line with that
-  // name (case ignored), or the empty one where it would go.
-  template <class Name>
-  std::size_t SlotOf(Name name, std::size_t hash) const;
+  // Indexes bytes_, which holds the new list's bytes (up to the first NUL).
+  void Index();
+  // The index's slot of the name (Windows-1251 bytes, case ignored): the one holding a line with
+  // that name, or the empty one where it would go.
+  std::size_t SlotOf(std::string_view name, uint64_t hash) const;
+  // Adds the name of the line at `start` to the index; throws on a repeated name, leaving the lines
+  // before it.
+  void Insert(std::size_t start, std::size_t nameSize, uint64_t hash);
+  // The slot where the search for a name begins: the hash's high half scaled to the table.
+  std::size_t FirstSlot(uint64_t hash) const { return static_cast<std::size_t>(((hash >> 32) * slots_.size()) >> 32); }
+  // The bits of the hash a slot keeps beside its line's start; never 0.
+  uint32_t Tag(uint64_t hash) const;
 
   std::string bytes_;  // the list's bytes, Windows-1251
-  std::vector<Line> lines_;
-  std::vector<uint32_t> slots_;                    // line + 1 of the first line with each name; 0: empty
-  std::optional<std::size_t> firstWithEmptyName_;  // first line beginning with "="
+  // One slot per name at a load factor of at most 0.8: 0 when empty, else the hash's tag above the
+  // start of the first line with the name, which takes the low offsetBits_ bits.
+  std::vector<uint32_t> slots_;
+  unsigned offsetBits_ = 0;
+  std::optional<uint32_t> firstWithEmptyName_;  // start of the first line beginning with "="
 };
 
 // A list file read on a second thread, started ahead of the moment the program loads it.

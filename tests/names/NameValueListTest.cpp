@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -248,4 +249,110 @@ TEST(NameValueList, BackgroundLoadEndsAsLoadListDoes) {
     EXPECT_EQ(takenError, directError) << path;
     EXPECT_EQ(LookUp(taken, "борис"), LookUp(direct, "борис")) << path;
   }
+}
+
+// Names are compared by their case-folded bytes; a key is folded as FoldCase folds its characters.
+// Every character as a key, against a list that holds one name of each class of bytes that fold
+// alike, in upper case and in lower case.
+TEST(NameValueList, KeysFoldAsTheirCharactersDo) {
+  std::vector<int> classOf(256, -1);  // the class of each byte a name can hold: its first byte
+  for (int b = 1; b < 256; ++b) {
+    if (b == '\r' || b == '\n' || b == '=') continue;
+    const char16_t folded = FoldCase(DecodeCp1251Byte(static_cast<unsigned char>(b)));
+    for (int first = 1; first <= b && classOf[b] < 0; ++first) {
+      if (classOf[first] == first && FoldCase(DecodeCp1251Byte(static_cast<unsigned char>(first))) == folded) {
+        classOf[b] = first;
+      }
+    }
+    if (classOf[b] < 0) classOf[b] = b;
+  }
+  std::vector<int> classByFolded(0x10000, -1);
+  for (int b = 1; b < 256; ++b) {
+    if (classOf[b] >= 0) classByFolded[FoldCase(DecodeCp1251Byte(static_cast<unsigned char>(b)))] = classOf[b];
+  }
+  for (const bool lastOfClass : {false, true}) {  // A-Z, А-Я and Ё come before their lower case
+    std::string bytes;
+    for (int b = 1; b < 256; ++b) {
+      const bool last = std::count(classOf.begin() + b + 1, classOf.end(), classOf[b]) == 0;
+      if (classOf[b] >= 0 && (lastOfClass ? last : classOf[b] == b)) {
+        bytes += "x" + std::string(1, static_cast<char>(b)) + "=" + std::to_string(classOf[b]) + "\n";
+      }
+    }
+    NameValueList list;
+    ASSERT_EQ(LoadError(list, bytes), "");
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+      const int classOfKey = classByFolded[FoldCase(static_cast<char16_t>(c))];
+      const std::string expected = classOfKey >= 0 ? std::to_string(classOfKey) : "";
+      ASSERT_EQ(ToUtf8(list.LookUpValue(std::u16string{u'x', static_cast<char16_t>(c)})), expected)
+          << "U+" << std::hex << static_cast<unsigned>(c) << (lastOfClass ? " against lower case" : "");
+    }
+  }
+  // The cases behind the sweep, by name.
+  NameValueList list;
+  list.LoadFromBytes(Cp1251("Alex=латиница\nАнна=кириллица\nЁж=ёж\nІван=і\nвечер=в\n") + "\x98=unassigned\n");
+  const std::pair<std::u16string, const char*> rows[] = {
+      {u"alex", "латиница"},
+      {u"\u0410lex", ""},  // a Cyrillic А among Latin letters
+      {u"Anna", ""},       // the Latin look-alike of «Анна»
+      {u"аННА", "кириллица"},
+      {u"ёЖ", "ёж"},
+      {u"ЕЖ", ""},
+      {u"іван", ""},  // FoldCase leaves І and і apart
+      {u"Іван", "і"},
+      {u"\u0141lex", ""},  // Ł: its low byte is "A"
+      {u"\u0432\u0435\u0447\u0435\u0440", "в"},
+      {u"\u01E2\u0435\u0447\u0435\u0440", ""},  // Ǣ: its low byte is в's
+      {u"\uFFFD", "unassigned"},                // what the unassigned byte reads as
+      {u"\u00E4", ""},                          // ä: no Windows-1251 byte
+  };
+  for (const auto& [key, value] : rows) EXPECT_EQ(ToUtf8(list.LookUpValue(key)), value) << ToUtf8(key);
+}
+
+// A repeated name stops loading where it stands, also among names read ahead of being indexed and
+// with a line beginning with "=" after it.
+TEST(NameValueList, ARepeatedNameAfterManyStopsWhereItStands) {
+  struct Row {
+    int namesBefore;
+    const char* after;
+    std::size_t keptLines;
+  };
+  const Row rows[] = {{1, "=после\n", 1}, {15, "=после\n", 15}, {16, "", 16}, {40, "=после\nx=1\n", 40}};
+  for (const Row& row : rows) {
+    std::string bytes;
+    for (int i = 0; i < row.namesBefore; ++i) bytes += "name" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    bytes += "NAME" + std::to_string(row.namesBefore / 2) + "=again\n" + Cp1251(row.after);
+    NameValueList list;
+    EXPECT_EQ(LoadError(list, bytes),
+              "A key with the name of \"NAME" + std::to_string(row.namesBefore / 2) + "\" already exists")
+        << row.namesBefore;
+    EXPECT_EQ(list.Lines().size(), row.keptLines) << row.namesBefore;
+    EXPECT_EQ(LookUp(list, ""), "") << row.namesBefore;
+    EXPECT_EQ(LookUp(list, "x"), "") << row.namesBefore;
+    EXPECT_EQ(LookUp(list, "name0"), "0") << row.namesBefore;
+  }
+}
+
+// A file near the largest size: a slot keeps only ten bits of a name's hash beside its line's
+// start, so among a hundred thousand names many meet another name's equal bits in their slots, and
+// lines start at offsets of all 22 bits.
+TEST(NameValueList, EveryNameOfAListNearTheLargestSizeIsFound) {
+  std::string bytes;
+  int count = 0;
+  const std::string value(20, 'v');
+  while (bytes.size() + 64 < NameValueList::kMaxFileSize) {
+    bytes += "\xC8\xEC\xFF" + std::to_string(count) + "=" + value + std::to_string(count) + (count % 2 ? "\r\n" : "\n");
+    ++count;
+  }
+  TempDir dir;
+  NameValueList list;
+  list.LoadList(dir.Write("large.txt", bytes));
+  ASSERT_EQ(list.Lines().size(), static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const std::string number = std::to_string(i);
+    ASSERT_EQ(LookUp(list, "иМЯ" + number), value + number) << i;
+    ASSERT_EQ(LookUp(list, "имя" + number + "ъ"), "") << i;
+  }
+  EXPECT_EQ(LookUp(list, "имя" + std::to_string(count)), "");
+  EXPECT_EQ(LoadError(list, bytes + Cp1251("ИМЯ") + std::to_string(count - 1) + "=again"),
+            "A key with the name of \"ИМЯ" + std::to_string(count - 1) + "\" already exists");
 }
