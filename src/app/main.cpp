@@ -33,9 +33,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", missing);
     return 1;
   }
-  // The name dictionary is read on a second thread from here on, beside Qt's own start-up; the
-  // workspace takes it when it is made, and shows its box there if it cannot be used.
-  WorkspaceWindow::StartReadingDictionary();
+  // The name dictionary is read and the melody opened on second threads from here on, beside Qt's
+  // own start-up; the workspace takes them when it is made, and shows their boxes there if they
+  // cannot be used.
+  WorkspaceWindow::StartReadingAhead();
   UseOnlyAnExistingSessionBus();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   SingleInstanceGuard guard;

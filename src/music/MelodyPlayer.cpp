@@ -50,7 +50,21 @@ const std::string& MelodyPlayer::FileName() const { return file_name_; }
 
 void MelodyPlayer::Open() {
   Close();
-  Mp3Decoder decoder(file_name_);
+  Adopt(Mp3Decoder(file_name_));
+}
+
+void MelodyPlayer::Open(MelodyOpenAhead& ahead) {
+  if (ahead.Path() != file_name_) return Open();
+  Close();
+  Adopt(ahead.Take());
+}
+
+MelodyOpenAhead::MelodyOpenAhead(std::string path)
+    : path_(std::move(path)), decoder_(std::async(std::launch::async, [path = path_] { return Mp3Decoder(path); })) {}
+
+Mp3Decoder MelodyOpenAhead::Take() { return decoder_.get(); }
+
+void MelodyPlayer::Adopt(Mp3Decoder decoder) {
   const long rate = decoder.Rate();
   {
     std::lock_guard lock(mutex_);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "music/SilentClock.h"
 
 namespace tiravel {
+
+class MelodyOpenAhead;
 
 // Positions and lengths are counted in sample frames of the open file. Every operation is called
 // from the user-interface thread; SDL's audio thread only pulls decoded sound through the callback.
@@ -36,6 +39,8 @@ class MelodyPlayer {
   // start. Throws AppError with the decoder's own text when the file cannot be played; the player
   // then stays closed.
   void Open();
+  // The same with the file opened ahead (see MelodyOpenAhead), when it is the recorded file.
+  void Open(MelodyOpenAhead& ahead);
 
   // The following throw AppError("No MCI device open") while nothing is open.
   // Plays from the current position (from the start when at the end); returns at once.
@@ -68,6 +73,7 @@ class MelodyPlayer {
   void SetEndNotification(std::function<void()> notify);
 
  private:
+  void Adopt(Mp3Decoder decoder);  // the open file's decoder, after Close
   void FillOutput(uint8_t* stream, int len);
   // The following are called with mutex_ held.
   bool ClockCounts() const;  // playing without an output that counts the sound
@@ -90,6 +96,20 @@ class MelodyPlayer {
   // last took, so that it can go on from there should the output be lost.
   bool silent_ = false;
   SilentClock clock_;
+};
+
+// A melody file opened on a second thread, started ahead of the moment the player opens it: the
+// decoder reads the file's start, and the whole file when no tag gives its exact length.
+class MelodyOpenAhead {
+ public:
+  explicit MelodyOpenAhead(std::string path);
+  const std::string& Path() const { return path_; }
+  // Waits for the opening, then gives the opened file, or throws what opening it threw. Once only.
+  Mp3Decoder Take();
+
+ private:
+  std::string path_;
+  std::future<Mp3Decoder> decoder_;
 };
 
 }  // namespace tiravel

@@ -24,9 +24,16 @@ namespace {
 constexpr int kTickAfterSecondMs = 2;
 constexpr std::u16string_view kDictionary = u"\\bin\\имя.txt";
 
+constexpr std::u16string_view kMelody = u"\\bin\\ZaV_01.mp3";
+
 std::unique_ptr<BackgroundListLoad>& EarlyDictionaryLoad() {
   static std::unique_ptr<BackgroundListLoad> load;
   return load;
+}
+
+std::unique_ptr<MelodyOpenAhead>& EarlyMelodyOpen() {
+  static std::unique_ptr<MelodyOpenAhead> open;
+  return open;
 }
 
 // The reading started early when there is one, for the dictionary the asset folder has now.
@@ -131,8 +138,9 @@ WorkspaceWindow::WorkspaceWindow()
 
 WorkspaceWindow::~WorkspaceWindow() = default;
 
-void WorkspaceWindow::StartReadingDictionary() {
+void WorkspaceWindow::StartReadingAhead() {
   EarlyDictionaryLoad() = std::make_unique<BackgroundListLoad>(AssetPath(kDictionary));
+  EarlyMelodyOpen() = std::make_unique<MelodyOpenAhead>(AssetPath(kMelody));
 }
 
 void WorkspaceWindow::EnsureFields() {
@@ -179,8 +187,12 @@ void WorkspaceWindow::Create() {
   // 1. The melody starts before any window is on screen.
   MelodyPlayer& player = Melody();
   player.Close();
-  player.SetFileName(AssetPath(u"\\bin\\ZaV_01.mp3"));
-  player.Open();
+  player.SetFileName(AssetPath(kMelody));
+  if (std::unique_ptr<MelodyOpenAhead> ahead = std::exchange(EarlyMelodyOpen(), nullptr)) {
+    player.Open(*ahead);  // opened since the program started, unless the asset folder changed
+  } else {
+    player.Open();
+  }
   player.Play();
   // 2. Pictures.
   LoadPicture(Background(), u"\\bin\\Биоритмы_1.bmp");

@@ -25,10 +25,11 @@ class WorkspaceWindow : public SkinnedWindow, private FieldBuilder {
   WorkspaceWindow();
   ~WorkspaceWindow() override;
 
-  // Starts reading the name dictionary on a second thread now, for the workspace made later to
-  // take (main calls it first thing, so that the reading overlaps Qt's own start-up). Without it
-  // the workspace starts the reading itself when it is made.
-  static void StartReadingDictionary();
+  // Starts reading the name dictionary and opening the melody, each on a second thread, now, for
+  // the workspace made later to take (main calls it first thing, so that both overlap Qt's own
+  // start-up, and neither a larger dictionary nor a longer melody holds up the splash). Without
+  // it the workspace does both itself when it is made.
+  static void StartReadingAhead();
 
   void Create();
   // The keyboard goes to the page shown: the chart on the biorhythm page, the first field in Tab

@@ -434,20 +434,51 @@ TEST(MelodyPlayerClosed, UnplayableFilesLeaveThePlayerClosed) {
       {"folder", Fixture("folder.mp3")},   {"first frame cut", Fixture("header-only.mp3")},
   };
   for (const auto& c : cases) {
-    MelodyPlayer player;
-    OpenShort(player);
-    player.Play();
-    player.SetFileName(c.path);
-    try {
-      player.Open();
-      ADD_FAILURE() << c.name << " opened";
-    } catch (const AppError& e) {
-      EXPECT_TRUE(IsDecoderText(e.what())) << c.name << ": " << e.what();
+    std::string text_here;
+    // Opened by the player, then opened ahead on a second thread: the same text either way.
+    for (const bool ahead : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (ahead ? ", opened ahead" : ""));
+      MelodyPlayer player;
+      OpenShort(player);
+      player.Play();
+      MelodyOpenAhead opening(c.path);
+      player.SetFileName(c.path);
+      try {
+        ahead ? player.Open(opening) : player.Open();
+        ADD_FAILURE() << "opened";
+      } catch (const AppError& e) {
+        EXPECT_TRUE(IsDecoderText(e.what())) << e.what();
+        if (ahead) {
+          EXPECT_EQ(e.what(), text_here);
+        } else {
+          text_here = e.what();
+        }
+      }
+      EXPECT_FALSE(player.IsOpen());
+      EXPECT_EQ(player.GetMode(), Mode::NotOpen);
+      EXPECT_EQ(player.Position(), 0);
+      EXPECT_THROW(player.Play(), AppError);
     }
-    EXPECT_FALSE(player.IsOpen()) << c.name;
-    EXPECT_EQ(player.GetMode(), Mode::NotOpen) << c.name;
-    EXPECT_EQ(player.Position(), 0) << c.name;
-    EXPECT_THROW(player.Play(), AppError) << c.name;
+  }
+}
+
+// A file opened ahead is the player's open file when it is the recorded one; any other recorded
+// file is opened as without it.
+TEST(MelodyPlayerOpen, AFileOpenedAheadIsTakenOnlyForTheRecordedFile) {
+  for (const char* recorded : {"short.mp3", "truncated.mp3"}) {
+    SCOPED_TRACE(recorded);
+    const int64_t length = Mp3Decoder(Fixture(recorded)).Length();
+    MelodyOpenAhead opening(Fixture("short.mp3"));
+    MelodyPlayer player;
+    player.SetFileName(Fixture(recorded));
+    player.Open(opening);
+    EXPECT_TRUE(player.IsOpen());
+    EXPECT_EQ(player.GetMode(), Mode::Stopped);
+    EXPECT_EQ(player.Position(), 0);
+    EXPECT_EQ(player.Length(0), length);
+    player.Play();
+    EXPECT_TRUE(PlaysToTheEnd(player));
+    EXPECT_EQ(player.Position(), player.Length(0));
   }
 }
 
