@@ -79,7 +79,9 @@ void LoadedMemory(const std::string& path, std::size_t fileSize, std::size_t lin
   const auto start = Clock::now();
   list->LoadList(path);
   const double load = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  const long long held = HeapInUse() - heapBefore;
+  // What the list holds: its heap blocks, and its resident pages when its bytes are mapped apart.
+  const long long rss = (StatusKilobytes("VmRSS") - rssBefore) * 1024;
+  const long long held = std::max(HeapInUse() - heapBefore, rss);
   std::printf(
       "  into fresh memory: %.2f ms; held after loading: %lld bytes = file + %.1f %% (%.1f bytes a line over the "
       "file); RSS +%lld KiB, peak while loading +%lld KiB\n",

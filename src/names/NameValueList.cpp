@@ -151,7 +151,7 @@ void NameValueList::LoadList(const std::string& path) {
   // size shows a file that grew since it was looked at.
   const ReadableFile file(path, kMaxFileSize);
   const std::size_t wanted = file.Size() + 1;
-  std::string bytes;
+  decltype(bytes_) bytes;
   bytes.reserve(wanted);
   std::array<char, 64 << 10> block;
   while (bytes.size() < wanted) {

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/LargeBlock.h"
+
 namespace tiravel {
 
 class NameValueList {
@@ -53,7 +55,8 @@ class NameValueList {
   // The bits of the hash a slot keeps beside its line's start; never 0.
   uint32_t Tag(uint64_t hash) const;
 
-  std::string bytes_;  // the list's bytes, Windows-1251
+  // The list's bytes, Windows-1251; a large list's in large pages.
+  std::basic_string<char, std::char_traits<char>, LargeBlockAllocator<char>> bytes_;
   // One slot per name at a load factor of at most 0.8: 0 when empty, else the hash's tag above the
   // start of the first line with the name, which takes the low offsetBits_ bits.
   std::vector<uint32_t> slots_;

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -6,6 +7,7 @@
 #include "platform/AppTitle.h"
 #include "platform/AssetPath.h"
 #include "platform/Cp1251.h"
+#include "platform/LargeBlock.h"
 #include "platform/RegionFromBitmap.h"
 
 using namespace tiravel;
@@ -64,4 +66,24 @@ TEST(AssetPath, FormsOfThePaths) {
   EXPECT_FALSE(PerNameTextPath(std::u16string(u"Ан\0на", 5)));
   SetExecutableFolderOverride(std::nullopt);
   EXPECT_EQ(ExecutableFolder().back(), '/');
+}
+
+// Blocks of every size are whole and writable to their last byte; those of a large page or more
+// start on a large page (the system can then give them in large pages). Under the sanitizers a
+// block given back the wrong way is a failure too.
+TEST(LargeBlockAllocator, GivesWholeBlocksLargeOnesOnLargePages) {
+  LargeBlockAllocator<char> allocator;
+  constexpr std::size_t kPage = LargeBlockAllocator<char>::kLargePage;
+  for (const std::size_t size : {std::size_t{1}, kPage - 1, kPage, kPage + 1, std::size_t{4035652}}) {
+    char* block = allocator.allocate(size);
+    ASSERT_NE(block, nullptr) << size;
+    if (size >= kPage) {
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % kPage, 0u) << size;
+    }
+    block[0] = 'a';
+    block[size - 1] = 'z';
+    EXPECT_EQ(block[0], size == 1 ? 'z' : 'a');
+    EXPECT_EQ(block[size - 1], 'z');
+    allocator.deallocate(block, size);
+  }
 }
