@@ -93,7 +93,7 @@ void AboutWindow::showEvent(QShowEvent* event) {
 }
 
 void AboutWindow::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
+  SkinnedWindow::hideEvent(event);
   greetingTimer_->stop();
   if (!hiddenSince_.isValid()) hiddenSince_.start();
 }

@@ -1,5 +1,6 @@
 #include "shell/SkinnedWindow.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 
 #include "platform/Handler.h"
@@ -50,6 +51,14 @@ QColor SkinnedWindow::SkinColourAt(layout::Point pixel) const { return SkinColou
 void SkinnedWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   RunHandler([this] { CloseWindow(); });
+}
+
+// Qt keeps a window's backing store (a shared-memory image of the whole window, 2.6 MB for the
+// workspace) for as long as the window exists, shown or not. Shrunk while the window is hidden,
+// it is made again at the window's size, and everything repainted, when the window next shows.
+void SkinnedWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (QBackingStore* store = backingStore(); store != nullptr && isWindow()) store->resize(QSize(1, 1));
 }
 
 }  // namespace tiravel

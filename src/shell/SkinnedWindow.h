@@ -43,6 +43,8 @@ class SkinnedWindow : public QWidget {
   QColor SkinColourAt(layout::Point pixel) const;
 
   void closeEvent(QCloseEvent* event) override;
+  // A hidden window gives back its copy of what it shows; the next show paints it anew.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   Picture* background_;

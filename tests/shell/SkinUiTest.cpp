@@ -1,4 +1,8 @@
+#include <QBackingStore>
+#include <QGuiApplication>
 #include <QRegion>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/RegionFromBitmap.h"
@@ -67,5 +71,29 @@ TEST(Skin, RowsInStripsGiveTheWholeBitmapsRuns) {
       runs.insert(runs.end(), part.begin(), part.end());
     }
     EXPECT_EQ(runs, whole) << "strips of " << strip << " rows";
+  }
+}
+
+// A hidden window gives back its backing store, and shows again exactly as before: the store is
+// made again at the window's size and everything repainted.
+TEST(Skin, AHiddenWindowGivesBackItsBackingStoreAndShowsAgainWhole) {
+  WindowSet set;
+  for (SkinnedWindow* window : std::initializer_list<SkinnedWindow*>{Settings, Launcher}) {
+    const std::string name = window->accessibleName().toStdString();
+    const auto shown = [window] {
+      window->show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+      QTest::qWait(50);
+      return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+    };
+    const QImage first = shown();
+    ASSERT_FALSE(first.isNull()) << name;
+    ASSERT_EQ(window->backingStore()->size(), window->size()) << name;
+    window->hide();
+    EXPECT_EQ(window->backingStore()->size(), QSize(1, 1)) << name;
+    const QImage again = shown();
+    EXPECT_EQ(window->backingStore()->size(), window->size()) << name;
+    EXPECT_EQ(again, first) << name;
+    window->hide();
   }
 }
