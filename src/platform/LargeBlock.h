@@ -31,7 +31,7 @@ struct LargeBlockAllocator {
         ::mmap(nullptr, rounded + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + kLargePage - 1) / kLargePage * kLargePage;
+    const std::uintptr_t aligned = Rounded(start);
     if (aligned > start) ::munmap(mapped, aligned - start);
     ::munmap(reinterpret_cast<void*>(aligned + rounded), start + kLargePage - aligned);
     ::madvise(reinterpret_cast<void*>(aligned), rounded, MADV_HUGEPAGE);  // a wish: without large pages nothing changes

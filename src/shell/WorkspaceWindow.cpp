@@ -23,7 +23,6 @@ namespace {
 // before, soon enough that the clock's change is not seen late.
 constexpr int kTickAfterSecondMs = 2;
 constexpr std::u16string_view kDictionary = u"\\bin\\имя.txt";
-
 constexpr std::u16string_view kMelody = u"\\bin\\ZaV_01.mp3";
 
 std::unique_ptr<BackgroundListLoad>& EarlyDictionaryLoad() {
